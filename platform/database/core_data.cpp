@@ -1,0 +1,56 @@
+#include <kavro/platform/core_data.h>
+#include <openssl/rand.h>
+
+#include <cstring>
+
+#include "database/abm_ids.h"
+#include "esql/calendar.h"
+
+namespace {
+
+/// Abm ids count up in base 62 from a random start: 95 bits keep processes apart, and neighbours share index pages.
+constexpr std::string_view kAbmDigits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+std::array<unsigned char, DMDatabase::kAbmIdSize - 1> abm_counter;
+bool abm_seeded = false;
+
+}  // namespace
+
+void DBMgr::ReseedAbmIds() { abm_seeded = false; }
+
+Util::Status DMDatabase::GetNextAbmId(char* abm_id, DBMgr::DMTransaction* /*trans*/) {
+  if (!abm_id) return Util::Status::GetNullPtrArg();
+  if (!abm_seeded) {
+    if (RAND_bytes(abm_counter.data(), static_cast<int>(abm_counter.size())) != 1) return Util::Status::GetFailed();
+    for (unsigned char& digit : abm_counter) digit = static_cast<unsigned char>(digit % kAbmDigits.size());
+    abm_seeded = true;
+  }
+  for (auto digit = abm_counter.rbegin(); digit != abm_counter.rend() && ++*digit == kAbmDigits.size(); ++digit) {
+    *digit = 0;
+  }
+  for (const unsigned char digit : abm_counter) *abm_id++ = kAbmDigits[digit];
+  *abm_id = '\0';
+  return {};
+}
+
+long DMDatabase::CopyData(char* destination, const char* source, unsigned size) {
+  if (!destination || !source) return Util::Status::kNullPtrArg.code;
+  const size_t length = strnlen(source, size);
+  if (length == size) return kDoesNotFit;
+  std::memmove(destination, source, length + 1);
+  return 0;
+}
+
+Util::Status DMDatabase::GetUTCTime(char* stamp) {
+  const long refusal = CopyData(stamp, ESQL::FormatTimestamp(ESQL::WallClock()).c_str(), DBMgr::kStampSize);
+  return refusal ? Util::Status::GetNullPtrArg() : Util::Status();
+}
+
+void DBTrim(char* text) {
+  if (!text || !*text) return;
+  const char* begin = text;
+  while (*begin == ' ') ++begin;
+  size_t length = std::strlen(begin);
+  while (length > 0 && begin[length - 1] == ' ') --length;
+  if (begin != text) std::memmove(text, begin, length);
+  text[length] = '\0';
+}

@@ -1,0 +1,257 @@
+#include "esql/connection.h"
+
+#include <sqlite3.h>
+
+#include <cstring>
+#include <utility>
+
+#include "esql/dialect.h"
+#include "esql/functions.h"
+
+namespace ESQL {
+namespace {
+
+constexpr size_t kCacheLimit = 1024;
+constexpr int kLockTimeoutMs = 5000;
+
+long SqlCodeOf(int result) {
+  switch (result) {
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_ROWID:
+      return kDuplicateKey;
+    case SQLITE_CONSTRAINT_FOREIGNKEY:
+      return kForeignKey;
+    case SQLITE_CONSTRAINT_DATATYPE:
+      return kConversionFailed;
+    default:
+      break;
+  }
+  switch (result & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return kLockTimeout;
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+      return kIoError;
+    case SQLITE_FULL:
+      return kDiskFull;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return kCorrupt;
+    case SQLITE_NOMEM:
+      return kOutOfMemory;
+    default:
+      return kStatementFailed;
+  }
+}
+
+int Bind(sqlite3_stmt* handle, int index, const Input& input, sqlite3_destructor_type lifetime) {
+  const char* bytes = input.bytes.data() ? input.bytes.data() : "";
+  const int size = static_cast<int>(input.bytes.size());
+  switch (input.type) {
+    case Input::kInteger:
+      return sqlite3_bind_int64(handle, index, input.integer);
+    case Input::kFloat:
+      return sqlite3_bind_double(handle, index, input.real);
+    case Input::kText:
+      return sqlite3_bind_text(handle, index, bytes, size, lifetime);
+    case Input::kBinary:
+      return sqlite3_bind_blob(handle, index, bytes, size, lifetime);
+    default:
+      return sqlite3_bind_null(handle, index);
+  }
+}
+
+bool StillPrepares(sqlite3* db, sqlite3_stmt* handle) {
+  sqlite3_stmt* probe = nullptr;
+  sqlite3_prepare_v2(db, sqlite3_sql(handle), -1, &probe, nullptr);
+  sqlite3_finalize(probe);
+  return probe != nullptr;
+}
+
+}  // namespace
+
+void Prepared::Finalize::operator()(sqlite3_stmt* handle) const { sqlite3_finalize(handle); }
+
+void Release::operator()(Prepared* statement) const {
+  sqlite3_reset(statement->handle.get());
+  statement->in_use = false;
+  if (!statement->cached) delete statement;
+}
+
+Connection::~Connection() {
+  while (!levels_.empty()) Rollback();
+  cache_.clear();
+  sqlite3_close_v2(db_);
+}
+
+long Connection::Open(const char* path) {
+  const int result = sqlite3_open_v2(path, &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (result != SQLITE_OK) return FailWith(result);
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_timeout(db_, kLockTimeoutMs);
+  return RegisterFunctions(db_, this) ? sqlcode = 0 : FailWith(SQLITE_NOMEM);
+}
+
+long Connection::RunScript(const std::string& sql) {
+  const int result = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
+  return result == SQLITE_OK ? sqlcode = 0 : FailWith(result);
+}
+
+long Connection::Run(std::string_view sql, std::span<const Input> inputs, std::span<sqlvar> outputs) {
+  const Statement statement = Start(sql, inputs, /*copy=*/false);
+  if (!statement) return sqlcode;
+  if (failed_ && !sqlite3_stmt_readonly(statement->handle.get())) {
+    return Fail(kTransactionFailed, "the transaction has failed and must be rolled back");
+  }
+  return statement->uses_clock ? ExecuteStamped(statement, outputs) : Execute(statement, outputs);
+}
+
+Statement Connection::Prepare(std::string_view sql) {
+  const auto known = cache_.find(sql);
+  if (known != cache_.end() && !known->second.in_use) {
+    known->second.in_use = true;
+    return Statement(&known->second);
+  }
+
+  const Translation translation = Translate(sql);
+  sqlite3_stmt* handle = nullptr;
+  const int result = sqlite3_prepare_v3(db_, translation.sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &handle, nullptr);
+  if (!handle) {
+    if (FailWith(result) == kStatementFailed) {
+      sqlcode = message_.ends_with("already exists") ? kAlreadyExists : kPrepareFailed;
+    }
+    return nullptr;
+  }
+  // While a cursor holds the cached statement, a second use gets one of its own.
+  Prepared prepared{.handle{handle, {}},
+                    .uses_clock = translation.uses_clock,
+                    .seeks_rows = translation.seeks_rows,
+                    .cached = known == cache_.end(),
+                    .in_use = true};
+  if (!prepared.cached) return Statement(new Prepared(std::move(prepared)));
+  if (cache_.size() >= kCacheLimit) std::erase_if(cache_, [](const auto& entry) { return !entry.second.in_use; });
+  return Statement(&cache_.emplace(sql, std::move(prepared)).first->second);
+}
+
+Statement Connection::Start(std::string_view sql, std::span<const Input> inputs, bool copy) {
+  Statement statement = Prepare(sql);
+  if (!statement) return nullptr;
+  sqlite3_stmt* handle = statement->handle.get();
+  sqlcode = 0;
+  if (std::cmp_not_equal(sqlite3_bind_parameter_count(handle), inputs.size())) {
+    Fail(kStatementFailed, "the statement has another number of parameters");
+  }
+  for (size_t i = 0; i < inputs.size() && sqlcode == 0; ++i) {
+    const int result = Bind(handle, static_cast<int>(i + 1), inputs[i], copy ? SQLITE_TRANSIENT : SQLITE_STATIC);
+    if (result != SQLITE_OK) FailWith(result);
+    if (!std::in_range<int>(inputs[i].integer)) Fail(kOutOfRange, "a number does not fit 32 bits");
+  }
+  return sqlcode == 0 ? std::move(statement) : nullptr;
+}
+
+long Connection::Step(const Statement& statement) {
+  function_sqlcode_ = 0;
+  const int result = sqlite3_step(statement->handle.get());
+  if (result == SQLITE_ROW) return sqlcode = 0;
+  if (result == SQLITE_DONE) return sqlcode = kNotFound;
+  FailWith(result);
+  if (function_sqlcode_ != 0) return sqlcode = function_sqlcode_;
+  // A cached statement that the schema no longer allows fails as it would have without the cache.
+  if (result == SQLITE_ERROR && !StillPrepares(db_, statement->handle.get())) {
+    sqlcode = message_.ends_with("already exists") ? kAlreadyExists : kPrepareFailed;
+  }
+  return sqlcode;
+}
+
+long Connection::Fetch(const Statement& statement, std::span<sqlvar> outputs) {
+  if (Step(statement) == 0 && Stage(statement, outputs) == 0) Deliver(outputs);
+  return sqlcode;
+}
+
+long Connection::Execute(const Statement& statement, std::span<sqlvar> outputs) {
+  if (Step(statement) < 0) return sqlcode;
+  if (outputs.empty()) return sqlcode = statement->seeks_rows && sqlite3_changes(db_) == 0 ? kNotFound : 0;
+  if (sqlcode == kNotFound || Stage(statement, outputs) < 0 || Step(statement) < 0) return sqlcode;
+  if (sqlcode != kNotFound) return Fail(kSeveralRows, "the query meets more than one row");
+  Deliver(outputs);
+  return sqlcode = 0;
+}
+
+/// Takes the current row out of SQLite and checks that it fits, without touching the outputs' places.
+long Connection::Stage(const Statement& statement, std::span<sqlvar> outputs) {
+  staged_.resize(outputs.size());
+  staged_bytes_.clear();
+  for (size_t i = 0; i < outputs.size(); ++i) {
+    sqlvar& output = outputs[i];
+    Staged& staged = staged_[i];
+    sqlite3_value* value = sqlite3_column_value(statement->handle.get(), static_cast<int>(i));
+    const int type = sqlite3_value_type(value);
+    output.is_null = type == SQLITE_NULL;
+    if (output.is_null) continue;
+
+    bool fits = true;
+    if (output.sqltype == sqlvar::kFloat) {
+      staged.real = sqlite3_value_double(value);
+    } else if (output.sqltype < sqlvar::kFloat) {
+      if (type != SQLITE_INTEGER) return Fail(kConversionFailed, "a stored value is not a whole number");
+      staged.integer = sqlite3_value_int64(value);
+      fits =
+          output.sqltype == sqlvar::kShort ? std::in_range<short>(staged.integer) : std::in_range<int>(staged.integer);
+    } else {
+      const void* bytes = sqlite3_value_blob(value);
+      staged.offset = staged_bytes_.size();
+      staged.size = static_cast<size_t>(sqlite3_value_bytes(value));
+      if (!bytes && staged.size > 0) return FailWith(SQLITE_NOMEM);
+      fits = output.sqltype == sqlvar::kVarchar || staged.size + (output.sqltype == sqlvar::kString) <= output.sqllen;
+      if (fits && bytes) staged_bytes_.append(static_cast<const char*>(bytes), staged.size);
+    }
+    if (!fits) return Fail(kOutOfRange, "a stored value does not fit its field");
+  }
+  return sqlcode = 0;
+}
+
+void Connection::Deliver(std::span<sqlvar> outputs) {
+  for (size_t i = 0; i < outputs.size(); ++i) {
+    sqlvar& output = outputs[i];
+    const Staged& staged = staged_[i];
+    if (output.is_null) continue;
+    switch (output.sqltype) {
+      case sqlvar::kLong:
+        *static_cast<long*>(output.sqldata) = staged.integer;
+        break;
+      case sqlvar::kInt:
+        *static_cast<int*>(output.sqldata) = static_cast<int>(staged.integer);
+        break;
+      case sqlvar::kShort:
+        *static_cast<short*>(output.sqldata) = static_cast<short>(staged.integer);
+        break;
+      case sqlvar::kFloat:
+        *static_cast<float*>(output.sqldata) = static_cast<float>(staged.real);
+        break;
+      case sqlvar::kString:
+        static_cast<char*>(output.sqldata)[staged.size] = '\0';
+        [[fallthrough]];
+      case sqlvar::kBinary:
+        std::memcpy(output.sqldata, &staged_bytes_[staged.offset], staged.size);
+        break;
+      case sqlvar::kVarchar:
+        output.sqldata = &staged_bytes_[staged.offset];
+        output.sqllen = staged.size;
+        break;
+    }
+  }
+}
+
+long Connection::Fail(long code, std::string_view message) {
+  message_ = message;
+  return sqlcode = code;
+}
+
+long Connection::FailWith(int result) {
+  if (!levels_.empty() && sqlite3_get_autocommit(db_)) failed_ = true;  // SQLite has rolled back by itself
+  return Fail(SqlCodeOf(result), result == SQLITE_NOMEM ? sqlite3_errstr(result) : sqlite3_errmsg(db_));
+}
+
+}  // namespace ESQL

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <kavro/platform/database_manager.h>
+#include <kavro/platform/esql.h>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "esql/calendar.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace ESQL {
+
+/// A prepared statement.
+struct Prepared {
+  struct Finalize {
+    void operator()(sqlite3_stmt* handle) const;
+  };
+
+  std::unique_ptr<sqlite3_stmt, Finalize> handle;
+  bool uses_clock = false;
+  bool seeks_rows = false;
+  bool cached = false;
+  bool in_use = false;
+};
+
+/// A statement in use. Letting it go resets it and returns it to the cache.
+struct Release {
+  void operator()(Prepared* statement) const;
+};
+using Statement = std::unique_ptr<Prepared, Release>;
+
+/// One SQLite connection with its statement cache, its transaction levels and the file's clock.
+/// A function that answers a long answers an SQLCODE, which it also leaves in the communication area.
+class Connection : public SQLCA {
+ public:
+  Connection() = default;
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  ~Connection();
+
+  /// Opens a database that exists, and writes nothing.
+  long Open(const char* path);
+  /// Runs SQLite's own SQL, any number of statements, uncached.
+  long RunScript(const std::string& sql);
+  const std::string& message() const { return message_; }
+
+  // Statements (connection.cpp).
+  long Run(std::string_view sql, std::span<const Input> inputs = {}, std::span<sqlvar> outputs = {});
+  /// Prepares and binds; null on failure. Texts are copied only with `copy`.
+  Statement Start(std::string_view sql, std::span<const Input> inputs, bool copy);
+  /// 0 on a row, kNotFound at the end.
+  long Step(const Statement& statement);
+  long Fetch(const Statement& statement, std::span<sqlvar> outputs);
+  long Fail(long code, std::string_view message);
+  /// For an SQL function that is about to fail its statement.
+  void BlameFunction(long code) { function_sqlcode_ = code; }
+
+  // Levels and the clock (transactions.cpp).
+  long Begin();
+  long Commit();
+  long Rollback();
+  void MarkFailed() { failed_ = !levels_.empty(); }
+  bool IsValid() const { return !failed_; }
+  size_t NestingLevel() const { return levels_.size(); }
+  std::shared_ptr<const DBMgr::UnitOfWork> InnermostLevel() const { return levels_.empty() ? nullptr : levels_.back(); }
+  /// A stamp that every later change exceeds and no earlier one does.
+  long TakeStamp(char* stamp);
+  const char* ClockText() const { return clock_text_.c_str(); }
+
+ private:
+  struct TextHash : std::hash<std::string_view> {
+    using is_transparent = void;
+  };
+  /// A value of the row that was read last.
+  struct Staged {
+    long integer;
+    double real;
+    size_t offset;
+    size_t size;
+  };
+
+  Statement Prepare(std::string_view sql);
+  long Execute(const Statement& statement, std::span<sqlvar> outputs);
+  long Stage(const Statement& statement, std::span<sqlvar> outputs);
+  void Deliver(std::span<sqlvar> outputs);
+  long FailWith(int result);
+
+  long ExecuteStamped(const Statement& statement, std::span<sqlvar> outputs);
+  long ReadClock(std::span<char> stamp);
+  long AdvanceClock();
+  long StoreClock();
+
+  sqlite3* db_ = nullptr;
+  std::unordered_map<std::string, Prepared, TextHash, std::equal_to<>> cache_;
+  std::string message_;
+  long function_sqlcode_ = 0;
+  std::vector<Staged> staged_;
+  std::string staged_bytes_;
+
+  std::vector<std::shared_ptr<DBMgr::UnitOfWork>> levels_;
+  bool failed_ = false;
+
+  Time clock_{};  // the latest time that this connection has stamped a row with
+  std::string clock_text_;
+  bool clock_pending_ = false;  // the open transaction has stamped rows, and the file's clock lags behind
+  bool stamp_taken_ = false;    // a load has seen this very time
+  bool pending_time_seen_ = false;
+};
+
+}  // namespace ESQL

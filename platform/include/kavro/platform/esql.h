@@ -1,0 +1,101 @@
+// The embedded-SQL runtime. Every call leaves its outcome in the communication area.
+//
+// Statements are SQLite's SQL with these additions, each rewritten once per distinct text:
+//   CURRENT UTC TIMESTAMP                    the file's clock, as 'yyyymmddhhnnss.sss'
+//   CAST(x AS type), CONVERT(type, x)        to NUMERIC(p,s), DATE, TIMESTAMP, CHAR(n), VARCHAR(n), SMALLINT, INT
+//   DATEFORMAT(x, form)                      'yyyy/mm/dd' or 'yyyymmddhhnnss.sss'
+//   STRING(x, ...), SPACE(n), ISNULL(x, y)   STRING joins texts, and NULL counts as empty there
+//   SELECT FIRST ..., @@identity, DELETE without FROM, ON EXISTING UPDATE, the owner prefix TWAdminGroup.
+//   GenerateListId(key, timestamp, kind)
+//   DECIMAL_SUM(x), DECIMAL_MUL(x, y), DECIMAL_ABS(x), DECIMAL_SIGN(x)
+// Amounts are decimal texts. Compute with the DECIMAL_ functions only: SQL's own operators would round them.
+//
+// Parameters are ?, ?1 or :name, numbered by first appearance; a name that occurs twice is bound once.
+#pragma once
+
+#include <kavro/platform/export.h>
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+/// The SQL communication area of a connection.
+struct SQLCA {
+  long sqlcode = 0;
+};
+
+namespace ESQL {
+
+/// The SQLCODEs.
+inline constexpr long kNotFound = 100;  ///< a SELECT, UPDATE or DELETE met no row, or a cursor is at its end
+inline constexpr long kDuplicateKey = -193;
+inline constexpr long kForeignKey = -194;
+inline constexpr long kStatementFailed = -1000;
+inline constexpr long kPrepareFailed = -1001;
+inline constexpr long kAlreadyExists = -1002;
+inline constexpr long kSeveralRows = -1003;
+inline constexpr long kConversionFailed = -1004;
+inline constexpr long kOutOfRange = -1005;  ///< a number or a text does not fit
+inline constexpr long kLockTimeout = -1006;
+inline constexpr long kNoTransaction = -1007;
+inline constexpr long kIoError = -1100;  ///< after this code and those below, the transaction cannot be trusted
+inline constexpr long kDiskFull = -1101;
+inline constexpr long kCorrupt = -1102;
+inline constexpr long kOutOfMemory = -1103;
+inline constexpr long kTransactionFailed = -1104;
+
+/// A value for a parameter. It refers to the caller's text, and an integer must fit 32 bits.
+struct Input {
+  enum Type { kNull, kInteger, kFloat, kText, kBinary };
+
+  Input(std::nullptr_t = nullptr) {}
+  Input(long value) : type(kInteger), integer(value) {}
+  Input(int value) : Input(long{value}) {}
+  Input(float value) : type(kFloat), real(value) {}
+  Input(std::string_view value, Type kind = kText) : type(kind), bytes(value) {}
+  Input(const std::string& value) : Input(std::string_view(value)) {}
+  Input(const char* value) : Input(value ? Input(std::string_view(value)) : Input()) {}
+
+  Type type = kNull;
+  float real = 0;
+  long integer = 0;
+  std::string_view bytes;
+};
+
+/// Where a result column goes. A NULL leaves the place as it is; a value that does not fit fails the statement.
+struct sqlvar {
+  enum Type { kLong, kInt, kShort, kFloat, kString, kBinary, kVarchar };
+
+  sqlvar() = default;
+  sqlvar(Type type, void* data, size_t size) : sqltype(type), sqldata(data), sqllen(size) {}
+  sqlvar(long& value) : sqlvar(kLong, &value, sizeof(value)) {}
+  sqlvar(int& value) : sqlvar(kInt, &value, sizeof(value)) {}
+  sqlvar(short& value) : sqlvar(kShort, &value, sizeof(value)) {}
+  sqlvar(float& value) : sqlvar(kFloat, &value, sizeof(value)) {}
+  sqlvar(char* text, size_t size) : sqlvar(kString, text, size) {}
+  template <size_t N>
+  sqlvar(char (&text)[N]) : sqlvar(text, N) {}
+
+  /// kVarchar has no buffer: the runtime points sqldata and sqllen at the text, until its next call.
+  Type sqltype = kVarchar;
+  /// Set by the runtime.
+  bool is_null = false;
+  void* sqldata = nullptr;
+  size_t sqllen = 0;
+};
+
+struct Cursor;
+
+/// Runs one statement. With outputs it must find one row; they are written only when it succeeds.
+KAVRO_API void dbpp_prepare_exec_drop(SQLCA* sqlca, std::string_view sql, std::span<const Input> inputs,
+                                      std::span<sqlvar> outputs);
+/// Opens a cursor on a query; null on failure. The inputs are copied.
+KAVRO_API Cursor* dbpp_open(SQLCA* sqlca, std::string_view sql, std::span<const Input> inputs);
+KAVRO_API void dbpp_fetch(SQLCA* sqlca, Cursor* cursor, std::span<sqlvar> outputs);
+/// Leaves the SQLCODE as it is.
+KAVRO_API void dbpp_close(Cursor* cursor);
+/// The text of the last failure. It never holds a bound value.
+KAVRO_API const char* sqlerror_message(SQLCA* sqlca, char* buffer, size_t size);
+
+}  // namespace ESQL
