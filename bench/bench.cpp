@@ -1,0 +1,133 @@
+#include "bench.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <map>
+
+namespace {
+
+auto& Cases() {
+  static std::map<std::string, void (*)(Bench&)> cases;
+  return cases;
+}
+
+/// The processor time of this thread, so that other work on the machine disturbs less.
+double Now() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+void Exec(sqlite3* db, const char* sql) { Must(sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK); }
+
+}  // namespace
+
+void Must(const Util::Status& status) {
+  if (status.Failed()) std::fprintf(stderr, "status %ld: %s\n", status.GetStatusCode(), status.GetStatusMessage());
+  Must(status.Succeeded());
+}
+
+void Must(bool condition) {
+  if (!condition) std::abort();
+}
+
+bool Bench::Add(const char* name, void (*run)(Bench&)) { return Cases().emplace(name, run).second; }
+
+Bench::Bench(const char* name) : name_(name) {
+  std::string folder = std::filesystem::temp_directory_path() / "kavro-bench-XXXXXX";
+  Must(mkdtemp(folder.data()) != nullptr);
+  folder_ = folder;
+  Must(DBMgr::CompanyFile::Open(folder_ / "kavro.db",
+                                {.create = true, .key_file = folder_ / "key", .fifo_costing = true}, &file_));
+  trans_ = file_->CreateTransaction();
+  sqlite3_open_v2((folder_ / "plain.db").c_str(), &plain_,
+                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  Exec(plain_,
+       "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA secure_delete = ON");
+  Mirror();
+}
+
+Bench::~Bench() {
+  sqlite3_close_v2(plain_);
+  file_.reset();
+  std::filesystem::remove_all(folder_);
+}
+
+void Bench::Prepare(long first, long last, const Work& work) {
+  Must(trans_->BeginTransaction() == 0);
+  for (long id = first; id <= last; ++id) work(id);
+  Must(trans_->Commit() == 0);
+}
+
+void Bench::Mirror() {
+  sqlite3* source = nullptr;
+  sqlite3_open_v2(file_->GetFilePath(), &source, SQLITE_OPEN_READWRITE, nullptr);
+  Exec(source, "PRAGMA wal_checkpoint(TRUNCATE)");
+  sqlite3_backup* backup = sqlite3_backup_init(plain_, "main", source, "main");
+  Must(backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE);
+  sqlite3_backup_finish(backup);
+  sqlite3_close(source);
+  Exec(plain_, "PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
+std::vector<double> Bench::Medians(long first, long last, const std::vector<const Work*>& sides) {
+  const long count = last - first + 1;
+  const long slices = std::min(count, 25L);
+  std::vector<std::vector<double>> times(sides.size());
+  Must(trans_->BeginTransaction() == 0);
+  Exec(plain_, "BEGIN IMMEDIATE");
+  for (long slice = 0; slice < slices; ++slice) {
+    const long begin = first + count * slice / slices;
+    const long end = first + count * (slice + 1) / slices;
+    for (size_t side = 0; side < sides.size(); ++side) {
+      const double start = Now();
+      for (long id = begin; id < end; ++id) (*sides[side])(id);
+      times[side].push_back((Now() - start) / static_cast<double>(end - begin));
+    }
+  }
+  Exec(plain_, "COMMIT");
+  Must(trans_->Commit() == 0);
+
+  std::vector<double> medians;
+  for (std::vector<double>& side : times) {
+    std::sort(side.begin(), side.end());
+    medians.push_back(side[side.size() / 2]);
+  }
+  return medians;
+}
+
+double Bench::Compare(const std::string& what, double limit, long first, long last, const Work& kavro,
+                      const Work& by_hand) {
+  const std::vector<double> medians = Medians(first, last, {&kavro, &by_hand});
+  char detail[80];
+  std::snprintf(detail, sizeof(detail), "%.2f us against %.2f us", medians[0] * 1e6, medians[1] * 1e6);
+  Print(what, medians[0] / medians[1], limit, detail);
+  return medians[0];
+}
+
+double Bench::Measure(long first, long last, const Work& kavro) { return Medians(first, last, {&kavro})[0]; }
+
+void Bench::Print(const std::string& what, double figure, double limit, const std::string& detail) const {
+  std::printf("%-12s %-52s %7.3f  %s %-5g %s\n", name_, what.c_str(), figure, figure <= limit ? "within" : "OVER  ",
+              limit, detail.c_str());
+  std::fflush(stdout);
+}
+
+/// Runs the cases that the arguments name, or all.
+int main(int count, char** arguments) {
+  const std::vector<std::string> wanted(arguments + 1, arguments + count);
+  for (const std::string& name : wanted) {
+    if (Cases().contains(name)) continue;
+    std::fprintf(stderr, "no case is named %s\n", name.c_str());
+    return EXIT_FAILURE;
+  }
+  for (const auto& [name, run] : Cases()) {
+    if (!wanted.empty() && std::ranges::find(wanted, name) == wanted.end()) continue;
+    Bench bench(name.c_str());
+    run(bench);
+  }
+}

@@ -1,0 +1,65 @@
+// The benchmark's harness. A case has two company files with the same schema, settings and rows: KAVRO works on one,
+// hand-written prepared SQLite on the other. They take turns, and the ratio of their median times is printed.
+#pragma once
+
+#include <kavro/platform/company_file.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "plain.h"
+
+/// Defines a case: BENCH_CASE(classes) { bench.Compare(...); }
+#define BENCH_CASE(name)                                           \
+  static void name##_case(Bench& bench);                           \
+  static const bool name##_known = Bench::Add(#name, name##_case); \
+  static void name##_case(Bench& bench)
+
+/// Ends the run unless the status is 0 or 6042.
+void Must(const Util::Status& status);
+void Must(bool condition);
+
+class Bench {
+ public:
+  using Work = std::function<void(long id)>;
+
+  static bool Add(const char* name, void (*run)(Bench&));
+
+  explicit Bench(const char* name);
+  ~Bench();
+
+  DBMgr::DMTransaction* trans() const { return trans_; }
+  sqlite3* plain() const { return plain_; }
+
+  /// Does `work` for the ids `first` to `last` in one of KAVRO's transactions, untimed.
+  void Prepare(long first, long last, const Work& work);
+  /// Makes the plain file a copy of KAVRO's.
+  void Mirror();
+
+  /// Times both sides over the ids `first` to `last`, each side in one transaction, in up to 25 alternating slices.
+  /// With few ids each is a slice, which repeats a big job. Answers KAVRO's median seconds per id.
+  double Compare(const std::string& what, double limit, long first, long last, const Work& kavro, const Work& by_hand);
+  /// The median seconds per id of KAVRO alone.
+  double Measure(long first, long last, const Work& kavro);
+  /// Prints a figure against its limit.
+  void Print(const std::string& what, double figure, double limit, const std::string& detail = "") const;
+
+  /// Walks and deletes a load's iterator, and answers the number of elements.
+  template <class Iterator>
+  static long Count(Iterator* loaded) {
+    const std::unique_ptr<Iterator> iterator(loaded);
+    long count = 0;
+    while (iterator && iterator->GetNext()) ++count;
+    return count;
+  }
+
+ private:
+  std::vector<double> Medians(long first, long last, const std::vector<const Work*>& sides);
+
+  const char* name_;
+  std::filesystem::path folder_;
+  std::unique_ptr<DBMgr::CompanyFile> file_;
+  DBMgr::DMTransaction* trans_ = nullptr;
+  sqlite3* plain_ = nullptr;
+};

@@ -1,0 +1,103 @@
+// What an application does with KAVRO: create a company file, save records in a transaction, reopen the file, walk the
+// lists, change a record and pick the change up by its modification time.
+
+#include <kavro/kavro.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+using Transaction = DBMgr::DMTransaction*;
+
+void Must(const Util::Status& status) {
+  if (status.Succeeded()) return;
+  std::fprintf(stderr, "failed with %ld: %s\n", status.GetStatusCode(), status.GetStatusMessage());
+  std::exit(EXIT_FAILURE);
+}
+
+/// For what answers a bare code: text accessors and transactions.
+void Must(long code) { Must(kavro::CopyStatus(code)); }
+
+/// Shows each element of a load's iterator, and deletes the iterator.
+template <class Iterator, class Show>
+void Walk(Iterator* loaded, Show show) {
+  const std::unique_ptr<Iterator> iterator(loaded);
+  while (const auto* element = iterator ? iterator->GetNext() : nullptr) show(*element);
+  Must(Util::GetStatusHistory().GetLastStatus());  // a load or a walk that failed shows here
+}
+
+// The small lists
+
+void SaveLists(Transaction trans) {
+  long id = 0;
+  for (const char* name : {"Retail", "Wholesale"}) {
+    KAVROClassEditListElement entry;
+    entry.SetClassId(++id);
+    Must(entry.SetName(name));
+    Must(entry.Add(trans));
+  }
+}
+
+void ShowClass(const KAVROClassEditListElement& entry) {
+  char name[32];
+  Must(entry.GetName(name));
+  std::printf("class %ld: %s\n", entry.GetClassId(), name);
+}
+
+void ShowLists(Transaction trans) {
+  ClassEDIterator* classes = nullptr;
+  Must(ClassEditList().Load(&classes, trans));
+  Walk(classes, ShowClass);
+}
+
+// Accounts
+
+// Contacts
+
+// Names
+
+// Items
+
+// Pricing
+
+// Payroll
+
+// A change, picked up by its modification time
+
+void RenameClass(Transaction trans) {
+  KAVROClassEditListElement entry;
+  Must(entry.Load(2, trans));
+  Must(entry.SetName("Wholesale and export"));
+  Must(entry.Update(trans));
+
+  std::puts("changed since the last load:");
+  ClassEDIterator* changed = nullptr;
+  Must(ClassEditList().LoadElementsByModTime(&changed, trans));
+  Walk(changed, ShowClass);
+}
+
+}  // namespace
+
+int main() {
+  std::string name = std::filesystem::temp_directory_path() / "kavro-tour-XXXXXX";
+  if (!mkdtemp(name.data())) return EXIT_FAILURE;
+  const std::filesystem::path folder = name;
+  const DBMgr::CompanyFile::Options options{.create = true, .key_file = folder / "company.key"};
+
+  std::unique_ptr<DBMgr::CompanyFile> file;
+  Must(DBMgr::CompanyFile::Open(folder / "company.db", options, &file));
+  Transaction trans = file->CreateTransaction();
+  Must(trans->BeginTransaction());
+  SaveLists(trans);
+  Must(trans->Commit());
+  file.reset();
+
+  Must(DBMgr::CompanyFile::Open(folder / "company.db", options, &file));
+  trans = file->CreateTransaction();
+  ShowLists(trans);
+  RenameClass(trans);
+  file.reset();
+
+  std::filesystem::remove_all(folder);
+}

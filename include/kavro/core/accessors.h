@@ -1,0 +1,78 @@
+// The accessors of the records, one line per field. After the field come the change flags that its setter raises,
+// if any; a setter raises them also when it refuses its text.
+//
+// A text getter copies into the caller's buffer, which must have the field's size. Text accessors answer 0, or a
+// negative code when the text does not fit or a pointer is null; nothing is stored then.
+#pragma once
+
+#include <kavro/core/change_flag.h>
+#include <kavro/platform/core_data.h>
+
+#include <type_traits>
+
+/// Type Get<Stem>() const; void Set<Stem>(Type)
+#define KAVRO_NUMBER(Type, Stem, field, ...)              \
+  Type Get##Stem() const { return field; }                \
+  void Set##Stem(Type value) {                            \
+    static_assert(std::is_same_v<Type, decltype(field)>); \
+    kavro::Raise(__VA_ARGS__);                            \
+    (field) = value;                                      \
+  }
+
+/// long Get<Stem>(char* out) const
+#define KAVRO_READ_ONLY_TEXT(Stem, field) \
+  long Get##Stem(char* out) const { return DMDatabase::CopyData(out, field, sizeof(field)); }
+
+/// long Get<Stem>(char* out) const; long Set<Stem>(const char*)
+#define KAVRO_TEXT(Stem, field, ...)                         \
+  KAVRO_READ_ONLY_TEXT(Stem, field)                          \
+  long Set##Stem(const char* text) {                         \
+    kavro::Raise(__VA_ARGS__);                               \
+    return DMDatabase::CopyData(field, text, sizeof(field)); \
+  }
+
+/// As KAVRO_TEXT, with a setter that trims.
+#define KAVRO_TRIMMED_TEXT(Stem, field, ...)                               \
+  KAVRO_READ_ONLY_TEXT(Stem, field)                                        \
+  long Set##Stem(const char* text) {                                       \
+    kavro::Raise(__VA_ARGS__);                                             \
+    const long refusal = DMDatabase::CopyData(field, text, sizeof(field)); \
+    DBTrim(field);                                                         \
+    return refusal;                                                        \
+  }
+
+/// const char* Get<Stem>() const: the field itself, beside one of the above.
+#define KAVRO_TEXT_POINTER(Stem, field) \
+  const char* Get##Stem() const { return field; }
+
+/// A field that is stored enciphered. Get<Stem> and Set<Stem> handle a plain value of `plain_size` bytes;
+/// Set<Stem>Raw takes a stored form, which is then written as it is. After a write the field holds its stored form.
+#define KAVRO_SENSITIVE_TEXT(Stem, field, plain_size, raw_flag, ...)                       \
+  long Get##Stem(char* out) const { return DMDatabase::CopyData(out, field, plain_size); } \
+  long Set##Stem(const char* text) {                                                       \
+    kavro::Raise(__VA_ARGS__);                                                             \
+    return kavro::SetSensitive(field, text, plain_size, raw_flag, /*is_raw=*/false);       \
+  }                                                                                        \
+  long Set##Stem##Raw(const char* text) {                                                  \
+    kavro::Raise(__VA_ARGS__);                                                             \
+    return kavro::SetSensitive(field, text, sizeof(field), raw_flag, /*is_raw=*/true);     \
+  }
+
+namespace kavro {
+
+/// A record that names this its friend lets the mechanisms reach its `row_`.
+struct RowAccess;
+
+template <class... Flags>
+void Raise(Flags&... flags) {
+  (flags.Raise(), ...);
+}
+
+/// The raw flag describes the text in the field, so it changes only with it.
+inline long SetSensitive(char* field, const char* text, unsigned size, bool& raw_flag, bool is_raw) {
+  const long refusal = DMDatabase::CopyData(field, text, size);
+  if (refusal == 0) raw_flag = is_raw;
+  return refusal;
+}
+
+}  // namespace kavro

@@ -1,0 +1,26 @@
+// The whole API of KAVRO.
+#pragma once
+
+// Core
+#include <kavro/core/display_index.h>
+#include <kavro/core/edit_list.h>
+#include <kavro/core/element.h>
+#include <kavro/core/status_codes.h>
+#include <kavro/platform/company_file.h>
+
+// Accounts
+
+// The small lists
+#include <kavro/lists/class.h>
+
+// Contacts
+
+// Names
+
+// Items
+
+// Pricing
+
+// Payroll
+
+// Maintenance

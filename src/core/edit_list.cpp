@@ -1,0 +1,85 @@
+#include <kavro/core/edit_list.h>
+
+#include <array>
+#include <new>
+
+#include "core/operation.h"
+
+using namespace kavro;
+
+namespace {
+
+using Stamp = std::array<char, DBMgr::kStampSize>;
+
+/// One stamp per list type, and after them the one previous stamp.
+std::array<Stamp, DB_NUMLISTS + 1> stamps;
+Stamp& previous_stamp = stamps.back();
+Util::TString stamped_file;
+
+/// Null for a number that is no list type.
+Stamp* StampOf(DBVelMarType type) {
+  const auto slot = static_cast<size_t>(type);
+  return Util::GetOps().Verify(slot < stamps.size(), "velmar <= DB_NUMLISTS") ? &stamps[slot] : nullptr;
+}
+
+}  // namespace
+
+void EditList::InitDMVelmars() {
+  const DBMgr::IDBFileMgr* file = DBMgr::DBManager::GetActiveFileMgr();
+  if (!file || !file->IsFileOpen() || stamped_file.view() == file->GetFilePath()) return;
+  stamps = {};
+  try {
+    stamped_file = file->GetFilePath();
+  } catch (const std::bad_alloc&) {
+    stamped_file.Clear();  // the next list starts without stamps again, and misses nothing
+  }
+}
+
+Status EditList::GetLoadStamp(DBVelMarType type, char* out) {
+  return Operation([&] {
+    if (!out) return Status::GetNullPtrArg();
+    *out = '\0';
+    const Stamp* stamp = StampOf(type);
+    return stamp ? CopyStatus(CopyData(out, stamp->data(), DBMgr::kStampSize)) : Status::GetFailed();
+  });
+}
+
+Status EditList::SaveLoadStamp(DBVelMarType type, DMTransaction* trans) {
+  return Operation([&] {
+    Stamp* stamp = StampOf(type);
+    if (!stamp || !Util::GetOps().Verify(trans != nullptr, "dbTrans")) return Status::GetInvalidArg();
+    const DBMgr::IDBFileMgr* file = trans->GetFileMgr();
+    if (!file) return Status::GetNullPtrArg();
+
+    Stamp fresh{};
+    Status status;
+    if (file->GetTimestampMode() == DBMgr::IDBFileMgr::kStampsFromTransaction) {
+      status.SetStatusCode(trans->GetCurrentTimestamp(fresh.data()));
+    } else {
+      status = GetUTCTime(fresh.data());
+    }
+    if (status.Failed()) return status;
+    previous_stamp = *stamp;
+    *stamp = fresh;
+    return status;
+  });
+}
+
+Status EditList::RollbackLoadStamp(DBVelMarType type) {
+  return Operation([&] {
+    Stamp* stamp = StampOf(type);
+    if (!stamp) return Status::GetFailed();
+    *stamp = previous_stamp;
+    return Status();
+  });
+}
+
+EditListIterator::EditListIterator(DQE::IResultSetIterator* rows, DMTransaction* trans)
+    : trans_(trans), rows_(rows), row_(rows ? rows->GetFirstRow() : nullptr) {
+  if (!row_) Report(kNoRowsReturned).Ignore();
+}
+
+EditListIterator::~EditListIterator() {
+  DBMgr::IDBFileMgr* file = DBMgr::DBManager::GetActiveFileMgr();
+  if (trans_ && file) file->ReleaseTransaction(trans_).Ignore();
+}

@@ -1,0 +1,106 @@
+// An edit list: stamps, query, rollback of the stamp, and filling the iterator's element.
+#pragma once
+
+#include <kavro/core/edit_list.h>
+
+#include <string>
+#include <utility>
+
+#include "core/list_column.h"
+
+namespace kavro {
+
+/// A filter on a list's rows. The default one lets all pass.
+class Condition {
+ public:
+  Condition() = default;
+
+  static Condition Equals(Field field, std::string value);
+  static Condition IsFalse(Field field) { return Equals(field, "FALSE"); }
+  static Condition IsNull(Field field);
+  static Condition Same(Field field, Field other);
+  static Condition LaterThan(Field field, std::string stamp);
+  friend Condition operator&&(const Condition& a, const Condition& b) { return Combine(a, b, DQE::kAnd); }
+  friend Condition operator||(const Condition& a, const Condition& b) { return Combine(a, b, DQE::kOr); }
+
+  void AddTo(DQE::IDBQueryCriteria& criteria, DQE::Table own) const;
+
+ private:
+  using Build = std::function<int(DQE::IDBQueryCriteria&, DQE::Table own)>;
+
+  explicit Condition(Build build) : build_(std::move(build)) {}
+  static Condition Compare(Field field, std::string value, DQE::Operator op);
+  static Condition Combine(const Condition& a, const Condition& b, DQE::Operator op);
+
+  Build build_;
+};
+
+/// What a list is, beside its columns. A list that runs canned queries gives only its type.
+struct ListShape {
+  DBVelMarType type;
+  DQE::Table table{};
+  DQE::Column order{};
+  /// The other half of a split record; a change to either half counts.
+  std::optional<DQE::Table> internal_table{};
+  /// Holds for every load.
+  Condition filter{};
+};
+
+/// Where a load puts its iterator: the caller's pointer to the list's iterator class.
+class IteratorOut {
+ public:
+  template <class Iterator>
+  IteratorOut(Iterator** out)
+      : out_(out), make_([](void* erased, std::unique_ptr<DQE::IResultSetIterator>& rows) {
+          *static_cast<Iterator**>(erased) = new Iterator(rows.release(), nullptr);
+        }) {}
+
+  bool IsNull() const { return out_ == nullptr; }
+  void Store(std::unique_ptr<DQE::IResultSetIterator> rows) const { make_(out_, rows); }
+
+ private:
+  void* out_;
+  void (*make_)(void*, std::unique_ptr<DQE::IResultSetIterator>&);
+};
+
+/// The loads of a list. Each reports its status and returns it, and sets `out` only on success.
+class ListBase {
+ public:
+  using Parameters = std::initializer_list<std::pair<const char*, const char*>>;
+
+  Status Load(IteratorOut out, DMTransaction* trans, const Condition& filter = {}) const;
+  Status LoadElementsByModTime(IteratorOut out, DMTransaction* trans) const;
+
+  /// These two leave the stamp alone. A canned query's columns are the list's, in order.
+  Status Query(IteratorOut out, DMTransaction* trans, const Condition& filter) const;
+  static Status QueryCanned(IteratorOut out, DMTransaction* trans, const char* name, Parameters parameters = {});
+
+  /// Moves the list's stamp on and runs `query` with the old one; takes that back when the query fails.
+  Status Stamped(DMTransaction* trans, FunctionRef<Status(const char* last_stamp)> query) const;
+
+ protected:
+  ListBase(ListShape shape, const ListColumnList& columns) : shape_(std::move(shape)), columns_(columns) {}
+  ~ListBase();
+
+  bool Fill(EditListIterator& iterator, void* element) const;
+
+ private:
+  void AddQueryColumns(DQE::IDBDynamicQuery& query) const;
+  Status ReadRow(DQE::IDBResultSetRow& row, void* element) const;
+
+  ListShape shape_;
+  ListColumnList columns_;
+};
+
+template <class Element>
+class List : public ListBase {
+ public:
+  List(ListShape shape, const ListColumns<Element>& columns) : ListBase(std::move(shape), columns) {}
+
+  /// The whole of an iterator's GetNext. It does not clear the element, and stays on a row that it cannot store.
+  Element* GetNext(EditListIterator& iterator, Element& element) const {
+    return Fill(iterator, &element) ? &element : nullptr;
+  }
+};
+
+}  // namespace kavro

@@ -1,0 +1,173 @@
+// The words that an edit list's columns are described with: which field is read how, and stored by which setter.
+#pragma once
+
+#include <kavro/platform/query_engine.h>
+#include <kavro/platform/query_fields.h>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "core/operation.h"
+
+namespace kavro {
+
+/// A column of the list's own table, or {table, column}. The columns of a canned query have none: {}.
+struct Field {
+  Field() = default;
+  Field(DQE::Column own) : column(own) {}
+  Field(DQE::Table other, DQE::Column its) : table(other), column(its) {}
+
+  long Id(DQE::Table own) const { return DQE::FieldId(table.value_or(own), column); }
+
+  std::optional<DQE::Table> table;
+  DQE::Column column{};
+};
+
+/// One step of filling an element, with the element's type erased.
+struct ListColumn {
+  using Store = std::function<long(void* element, DQE::IDBColumnValue&)>;
+  using Handler = std::function<Status(void* element, long refusal)>;
+
+  Field field;
+  /// Answers the setter's refusal, with the field emptied. A step that reads no column has none.
+  Store store;
+  /// Runs after a refusal, or as the step. A failure ends the walk; so does a refusal that has no handler.
+  Handler handler;
+};
+
+/// List columns without their element's type.
+class ListColumnList {
+ public:
+  ListColumnList() = default;
+  ListColumnList(Field field, ListColumn::Store store, ListColumn::Handler handler = nullptr);
+  ListColumnList(const ListColumnList&);
+  ~ListColumnList();
+
+  const std::vector<ListColumn>& all() const { return columns_; }
+  /// Adds columns that fill the part of this list's element which `part` finds; without it, the element itself.
+  void Append(const ListColumnList& more, const std::function<void*(void*)>& part = nullptr);
+
+ protected:
+  void SetHandler(const ListColumn::Handler& handler);
+
+ private:
+  std::vector<ListColumn> columns_;
+};
+
+/// One list column or a group of them. A modifier applies to all; columns of a base of Element are its columns too.
+template <class Element>
+class ListColumns : public ListColumnList {
+ public:
+  using ListColumnList::ListColumnList;
+  ListColumns(std::initializer_list<ListColumns> groups) {
+    for (const ListColumns& group : groups) Append(group);
+  }
+  template <class Base>
+  requires(std::is_base_of_v<Base, Element> && !std::is_same_v<Base, Element>)
+      ListColumns(const ListColumns<Base>& inherited) {
+    Append(inherited, [](void* element) -> void* { return static_cast<Base*>(static_cast<Element*>(element)); });
+  }
+
+  /// A text that does not fit leaves its field empty, and `handler` says whether the walk goes on.
+  ListColumns OnRefusal(Status (*handler)(Element&, long refusal)) const {
+    ListColumns changed = *this;
+    changed.SetHandler([handler](void* element, long code) { return handler(*static_cast<Element*>(element), code); });
+    return changed;
+  }
+  /// The walk goes on.
+  ListColumns Lenient() const {
+    return OnRefusal([](Element&, long) { return Status(); });
+  }
+  /// The walk ends with this message in place of "Failed".
+  ListColumns RefusedWith(const char* message) const {
+    ListColumns changed = *this;
+    changed.SetHandler([message](void*, long code) -> Status { return Util::StatusCode{code, message}; });
+    return changed;
+  }
+};
+
+template <class Element, class Number, class Value>
+ListColumns<Element> AsNumber(Field field, void (Element::*set)(Number), Value (DQE::IDBColumnValue::*get)()) {
+  return {field, [set, get](void* element, DQE::IDBColumnValue& value) {
+            (static_cast<Element*>(element)->*set)((value.*get)());
+            return 0L;
+          }};
+}
+
+template <class Element>
+ListColumns<Element> AsLong(Field field, void (Element::*set)(long)) {
+  return AsNumber(field, set, &DQE::IDBColumnValue::GetLong);
+}
+template <class Element>
+ListColumns<Element> AsForeignKey(Field field, void (Element::*set)(long)) {
+  return AsNumber(field, set, &DQE::IDBColumnValue::GetForeignKey);
+}
+template <class Element, class Number>
+ListColumns<Element> AsShort(Field field, void (Element::*set)(Number)) {
+  return AsNumber(field, set, &DQE::IDBColumnValue::GetShort);
+}
+/// 0 to 255
+template <class Element, class Number>
+ListColumns<Element> AsByte(Field field, void (Element::*set)(Number)) {
+  return AsNumber(field, set, &DQE::IDBColumnValue::GetByte);
+}
+template <class Element>
+ListColumns<Element> AsFloat(Field field, void (Element::*set)(float)) {
+  return AsNumber(field, set, &DQE::IDBColumnValue::GetFloat);
+}
+
+/// A refused text must not leave the previous row's value in the field.
+template <class Element>
+long StoreText(void* erased, long (Element::*set)(const char*), const char* text) {
+  Element& element = *static_cast<Element*>(erased);
+  const long refusal = (element.*set)(text);
+  if (refusal != 0) (element.*set)("");
+  return refusal;
+}
+
+/// A text, an amount or a timestamp.
+template <class Element>
+ListColumns<Element> AsText(Field field, long (Element::*set)(const char*),
+                            const char* (DQE::IDBColumnValue::*get)() = &DQE::IDBColumnValue::GetString) {
+  return {field,
+          [set, get](void* element, DQE::IDBColumnValue& value) { return StoreText(element, set, (value.*get)()); }};
+}
+template <class Element>
+ListColumns<Element> AsDate(Field field, long (Element::*set)(const char*)) {
+  return AsText(field, set, &DQE::IDBColumnValue::GetDateString);
+}
+/// Deciphered under the id that `record_id` gets from an earlier column; without it, under 0.
+template <class Element>
+ListColumns<Element> AsDecrypted(Field field, long (Element::*set)(const char*),
+                                 std::type_identity_t<long (Element::*)() const> record_id = nullptr) {
+  return {field, [set, record_id](void* element, DQE::IDBColumnValue& value) {
+            const long id = record_id ? (static_cast<Element*>(element)->*record_id)() : 0;
+            return StoreText(element, set, value.GetDecryptedString(id));
+          }};
+}
+
+/// A column that is selected and not stored.
+template <class Element>
+ListColumns<Element> Unread(Field field) {
+  return {field, [](void*, DQE::IDBColumnValue&) { return 0L; }};
+}
+
+/// Something to do at this point of filling the element. A failure ends the walk.
+template <class Element>
+ListColumns<Element> Step(std::type_identity_t<Status (*)(Element&)> step) {
+  return {Field(), nullptr, [step](void* element, long) { return step(*static_cast<Element*>(element)); }};
+}
+
+/// Columns that fill a part of the element, such as its contact; `part` finds it: Part&(Element&).
+template <class Element, class Part, class Find>
+ListColumns<Element> Into(Find part, const ListColumns<Part>& columns) {
+  ListColumns<Element> moved;
+  moved.Append(columns, [part](void* element) -> void* {
+    Part& found = part(*static_cast<Element*>(element));
+    return &found;
+  });
+  return moved;
+}
+
+}  // namespace kavro

@@ -1,0 +1,91 @@
+#include "core/operation.h"
+
+#include <kavro/core/change_flag.h>
+
+#include <exception>
+#include <new>
+
+namespace kavro {
+namespace {
+
+int open_operations = 0;
+/// What the outermost operation has saved so far; made at its first save.
+std::shared_ptr<DBMgr::UnitOfWork> operation_work;
+
+Status WithoutExceptions(FunctionRef<Status()> body) {
+  try {
+    return body();
+  } catch (const std::bad_alloc&) {
+    return Status::GetAllocFailed();
+  } catch (const std::exception&) {
+    return Status::GetFailed();
+  }
+}
+
+}  // namespace
+
+void ChangeFlag::MarkSaved(const DMTransaction* trans) {
+  if (!IsRaised()) return;
+  std::shared_ptr<const DBMgr::UnitOfWork> level = trans ? trans->GetUnitOfWork() : nullptr;
+  if (open_operations > 0 && !operation_work) {
+    operation_work = std::make_shared<DBMgr::UnitOfWork>(DBMgr::UnitOfWork{.outer = level});
+  }
+  save_ = open_operations > 0 ? operation_work : std::move(level);
+  raised_ = false;
+}
+
+Status Operation(FunctionRef<Status()> body, const SourceContext& where) {
+  ++open_operations;
+  Status status = WithoutExceptions(body);
+  if (--open_operations == 0 && operation_work) {
+    operation_work->undone = status.Failed();
+    operation_work = nullptr;
+  }
+  return Report(std::move(status), where);
+}
+
+Status Operation(Check check, DMTransaction* trans, FunctionRef<Status(DMTransaction*)> body,
+                 const SourceContext& where) {
+  const auto checked = [&]() -> Status {
+    const bool may_borrow = check != Check::kIfGiven && check != Check::kGiven;
+    const DBMgr::DMTransactionHelper helper(may_borrow ? DBMgr::DBManager::GetActiveFileMgr() : nullptr, trans);
+    DMTransaction* held = helper.GetTransaction();
+    if (!held && check != Check::kIfGiven) return kTransactionFailure;
+    if (held && check != Check::kPresent) {
+      KAVRO_TRY(StillValid(held, check == Check::kChild ? kBadConnection : kTransactionFailure));
+    }
+    return body(held);
+  };
+  return Operation(checked, where);
+}
+
+Status Atomically(DMTransaction* trans, FunctionRef<Status()> steps, const char* operation) {
+  if (!trans) return Status::GetNullPtrArg();
+  Status status = kTransactionFailure;
+  const auto succeeds = [&](const char* call, long result) {
+    if (result >= 0) return true;
+    if (operation) Util::LogFailure()("OBJ_LOCK_ERROR: %s() failed with code=%ld in %s.", call, result, operation);
+    if (status.Succeeded()) status = kTransactionFailure;
+    status.SetStatusCode(result);
+    return false;
+  };
+
+  const size_t outside = trans->GetNestingLevel();
+  if (!succeeds("BeginTransaction", trans->BeginTransaction())) return status;
+  status = WithoutExceptions(steps);
+  if (status.Succeeded() && succeeds("Commit", trans->Commit())) return status;
+  // A step may have rolled this level back already, and the next one out is the caller's.
+  if (trans->GetNestingLevel() > outside) succeeds("Rollback", trans->Rollback());
+  return status;
+}
+
+Status DeleteInOwnTransaction(const char* operation, DMTransaction* trans, FunctionRef<Status(DMTransaction*)> steps,
+                              const SourceContext& where) {
+  const auto body = [&](DMTransaction* held) {
+    return Atomically(
+        held, [&] { return steps(held); }, operation);
+  };
+  return Operation(Check::kUsable, trans, body, where);
+}
+
+}  // namespace kavro

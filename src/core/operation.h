@@ -1,0 +1,56 @@
+// The frame of every public operation: transaction check, status report, and no exception past it.
+#pragma once
+
+#include <kavro/core/status_codes.h>
+#include <kavro/platform/core_data.h>
+
+#include "core/function_ref.h"
+
+/// Returns the status of a step that failed. 6042 is no failure and goes on.
+#define KAVRO_TRY(...)                                                    \
+  do {                                                                    \
+    if (Util::Status tried = (__VA_ARGS__); tried.Failed()) return tried; \
+  } while (false)
+
+namespace kavro {
+
+using DBMgr::DMTransaction;
+using Util::SourceContext;
+using Util::Status;
+
+/// How an operation comes by its transaction, and what it says to a bad one.
+enum class Check {
+  kIfGiven,  ///< the caller's; an unusable one gives -6030, and none is left to the statement to refuse
+  kGiven,    ///< the caller's; none or an unusable one gives -6030
+  kUsable,   ///< the caller's or else the open file's; none or an unusable one gives -6030
+  kChild,    ///< as kUsable, but an unusable one gives -6000
+  kPresent,  ///< as kUsable, but an unusable one passes
+};
+
+/// Runs `body` with the checked transaction and reports the outcome. When the outermost operation fails, the change
+/// flags that were lowered within it are up again.
+Status Operation(Check check, DMTransaction* trans, FunctionRef<Status(DMTransaction*)> body,
+                 const SourceContext& where = SourceContext::Current());
+
+/// The same for an operation that checks no transaction.
+Status Operation(FunctionRef<Status()> body, const SourceContext& where = SourceContext::Current());
+
+/// Enters a status into the history.
+inline Status Report(Status status, const SourceContext& where = SourceContext::Current()) {
+  return Util::LocalOps(where).ReportStatus(std::move(status));
+}
+
+/// The test between two steps of an operation.
+inline Status StillValid(const DMTransaction* trans, const Util::StatusCode& otherwise = kTransactionFailure) {
+  return trans->IsValid() ? Status() : otherwise;
+}
+
+/// Runs `steps` all or nothing, in a transaction level of their own inside whatever the caller has open.
+/// With `operation`, a begin, commit or rollback that fails is logged under that name.
+Status Atomically(DMTransaction* trans, FunctionRef<Status()> steps, const char* operation = nullptr);
+
+/// A whole Delete in a transaction of its own. `operation` is its name in the log, "Class::Delete".
+Status DeleteInOwnTransaction(const char* operation, DMTransaction* trans, FunctionRef<Status(DMTransaction*)> steps,
+                              const SourceContext& where = SourceContext::Current());
+
+}  // namespace kavro

@@ -1,0 +1,310 @@
+#include "core/table.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <utility>
+
+namespace kavro {
+namespace {
+
+void Append(std::string& list, std::string_view separator, std::string_view item) {
+  list.append(list.empty() ? "" : separator).append(item);
+}
+
+std::string WriteExpression(const Column& column) {
+  switch (column.form) {
+    case Column::kAmount:
+      return "CAST(? AS NUMERIC(20,5))";
+    case Column::kWholeAmount:
+      return "CAST(? AS NUMERIC(12,0))";
+    case Column::kDate:
+      return "CAST(? AS DATE)";
+    case Column::kTimestamp:
+      return "CAST(? AS TIMESTAMP)";
+    case Column::kClock:
+      return "CURRENT UTC TIMESTAMP";
+    default:
+      return "?";
+  }
+}
+
+/// Amounts and timestamps are stored as they are read. A date may be older than its conversion.
+std::string ReadExpression(const Column& column, const std::string& name) {
+  return column.form == Column::kDate ? "DATEFORMAT(" + name + ", 'yyyy/mm/dd')" : name;
+}
+
+template <class T>
+T Read(const char* member) {
+  T value;
+  std::memcpy(&value, member, sizeof(T));
+  return value;
+}
+
+Input MemberValue(const Column& column, const char* member) {
+  switch (column.type) {
+    case Output::kLong:
+      return Read<long>(member);
+    case Output::kInt:
+      return Read<int>(member);
+    case Output::kShort:
+      return Read<short>(member);
+    case Output::kFloat:
+      return Read<float>(member);
+    case Output::kBinary:
+      return {{member, column.size}, Input::kBinary};
+    default:
+      return std::string_view(member, strnlen(member, column.size));
+  }
+}
+
+bool IsBlank(const Input& value) {
+  return value.integer == 0 && value.real == 0 && value.bytes.find_first_not_of('\0') == std::string_view::npos;
+}
+
+Input WithNullRule(const Column& column, Column::Use use, const Input& value) {
+  return (column.null_in & use) && IsBlank(value) ? Input() : value;
+}
+
+}  // namespace
+
+TableBase::TableBase(const char* name, const TableCodes& codes, const ColumnList& columns)
+    : codes_(codes), name_(name), columns_(columns.all()) {
+  for (size_t i = 0; i < columns_.size(); ++i) {
+    if (columns_[i].is_key) keys_.push_back(i);
+  }
+  Build();
+}
+
+TableBase::TableBase(const TableBase&) = default;
+TableBase::~TableBase() = default;
+
+void TableBase::Rekey(ColumnNames keys, const char* condition) {
+  keys_.clear();
+  for (Column& column : columns_) column.is_key = false;
+  for (const std::string_view key : keys) {
+    const auto column = std::ranges::find(columns_, key, &Column::name);
+    if (column == columns_.end()) throw std::logic_error("no such column");
+    column->is_key = true;
+    keys_.push_back(static_cast<size_t>(column - columns_.begin()));
+  }
+  condition_ = condition;
+  Build();
+}
+
+void TableBase::Narrow(FunctionRef<bool(const Column&)> keep) {
+  for (Column& column : columns_) {
+    if (!column.is_key && !keep(column)) column.used_in = 0;
+  }
+  Build();
+}
+
+void TableBase::Narrow(ColumnNames names) {
+  Narrow([&](const Column& column) { return std::ranges::find(names, column.name) != names.end(); });
+}
+
+void TableBase::Build() {
+  select_ = insert_ = update_ = {};
+  std::string selected, inserted, values, assignments, filter;
+  for (size_t i = 0; i < columns_.size(); ++i) {
+    const Column& column = columns_[i];
+    const std::string name = column.name;
+    const bool bound = column.form != Column::kClock;
+    if (column.used_in & Column::kInsert) {
+      Append(inserted, ", ", name);
+      Append(values, ", ", WriteExpression(column));
+      if (bound) insert_.columns.push_back(i);
+    }
+    if (column.is_key) continue;
+    if (column.used_in & Column::kUpdate) {
+      Append(assignments, ", ", name + " = " + WriteExpression(column));
+      if (bound) update_.columns.push_back(i);
+    }
+    if (column.used_in & Column::kSelect) {
+      Append(selected, ", ", ReadExpression(column, name));
+      select_.columns.push_back(i);
+    }
+  }
+  for (const size_t key : keys_) {
+    Append(filter, " AND ", std::string(columns_[key].name) + " = ?");
+    update_.columns.push_back(key);
+  }
+  if (!condition_.empty()) Append(filter, " AND ", condition_);
+
+  const std::string table = name_;
+  const std::string where = filter.empty() ? "" : " WHERE " + filter;
+  select_.sql = "SELECT " + selected + " FROM " + table + where;
+  insert_.sql = "INSERT INTO " + table + " (" + inserted + ") VALUES (" + values + ")";
+  update_.sql = "UPDATE " + table + " SET " + assignments + where;
+  delete_ = "DELETE FROM " + table + where;
+}
+
+Status TableBase::Load(void* row, Keys keys, FunctionRef<void()> clear, DMTransaction* trans,
+                       const SourceContext& where) const {
+  const auto body = [&](DMTransaction* held) {
+    // A text key may point into the row that is about to be cleared.
+    std::vector<Input> kept(keys);
+    std::vector<std::string> texts;
+    for (Input& key : kept) {
+      if (key.type != Input::kText) continue;
+      texts.reserve(kept.size());
+      key = texts.emplace_back(key.bytes);
+    }
+    clear();
+    KAVRO_TRY(SetKeys(row, kept));
+    return DBLoad(row, held, where);
+  };
+  return Operation(codes_.check, trans, body, where);
+}
+
+Status TableBase::Add(void* row, DMTransaction* trans, const SourceContext& where) const {
+  const auto body = [&](DMTransaction* held) {
+    TrimFields(row);
+    KAVRO_TRY(TakeAbmId(row, held));
+    return DBWrite(Write::kInsert, row, held, where);
+  };
+  return Operation(codes_.check, trans, body, where);
+}
+
+Status TableBase::Update(void* row, DMTransaction* trans, const SourceContext& where) const {
+  const auto body = [&](DMTransaction* held) {
+    TrimFields(row);
+    return DBWrite(Write::kUpdate, row, held, where);
+  };
+  return Operation(codes_.check, trans, body, where);
+}
+
+Status TableBase::Delete(Keys keys, DMTransaction* trans, const SourceContext& where) const {
+  return Operation(
+      codes_.check, trans, [&](DMTransaction* held) { return DBDeleteByKey(keys, held, where); }, where);
+}
+
+Status TableBase::SetKeys(void* row, std::span<const Input> keys) const {
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const Column& column = columns_[keys_.at(i)];
+    const Input& key = keys[i];
+    char* member = static_cast<char*>(row) + column.offset;
+    if (key.type == Input::kNull) return Status::GetNullPtrArg();
+    if (column.type == Output::kString) {
+      if (key.bytes.size() >= column.size) return CopyStatus(DMDatabase::kDoesNotFit);
+      std::memmove(member, key.bytes.data(), key.bytes.size());
+      member[key.bytes.size()] = '\0';
+    } else if (column.type == Output::kLong) {
+      *reinterpret_cast<long*>(member) = key.integer;
+    } else if (column.type == Output::kInt && std::in_range<int>(key.integer)) {
+      *reinterpret_cast<int*>(member) = static_cast<int>(key.integer);
+    } else if (column.type == Output::kShort && std::in_range<short>(key.integer)) {
+      *reinterpret_cast<short*>(member) = static_cast<short>(key.integer);
+    } else {
+      return Status::GetInvalidArg();
+    }
+  }
+  return {};
+}
+
+Input TableBase::FirstKey(const void* row) const { return KeysOf(row).front(); }
+
+void TableBase::TrimFields(void* row) const {
+  for (const Column& column : columns_) {
+    if (column.type == Output::kString && column.size > 0 && column.trimmed) {
+      DBTrim(static_cast<char*>(row) + column.offset);
+    }
+  }
+}
+
+Status TableBase::TakeAbmId(void* row, DMTransaction* trans) const {
+  const auto column = std::ranges::find(columns_, Column::kAbmId, &Column::form);
+  return column == columns_.end() ? Status()
+                                  : DMDatabase::GetNextAbmId(static_cast<char*>(row) + column->offset, trans);
+}
+
+Status TableBase::DBLoad(void* row, DMTransaction* trans, const SourceContext& where) const {
+  std::vector<Output> outputs;
+  AddOutputs(row, select_.columns, outputs);
+  return Execute(trans, codes_.load, select_.sql, KeysOf(row), outputs, where);
+}
+
+Status TableBase::DBWrite(Write write, const void* row, DMTransaction* trans, const SourceContext& where) const {
+  const bool inserting = write == Write::kInsert;
+  const Plan& plan = inserting ? insert_ : update_;
+  const char* bytes = static_cast<const char*>(row);
+  std::vector<Input> inputs;
+  inputs.reserve(plan.columns.size());
+  for (const size_t index : plan.columns) {
+    const Column& column = columns_[index];
+    const Input value =
+        WithNullRule(column, inserting ? Column::kInsert : Column::kUpdate, MemberValue(column, bytes + column.offset));
+    inputs.push_back(column.adjust ? column.adjust(bytes, write, value) : value);
+  }
+  return Execute(trans, inserting ? codes_.add : codes_.update, plan.sql, inputs, std::span<Output>(), where);
+}
+
+Status TableBase::DeleteRow(const void* row, DMTransaction* trans, const SourceContext& where) const {
+  return DeleteWhere(KeysOf(row), trans, where);
+}
+
+Status TableBase::DBDeleteByKey(Keys keys, DMTransaction* trans, const SourceContext& where) const {
+  std::vector<Input> inputs;
+  for (const Input& key : keys) inputs.push_back(WithNullRule(columns_[keys_.at(inputs.size())], Column::kLookup, key));
+  return DeleteWhere(inputs, trans, where);
+}
+
+Status TableBase::DeleteWhere(std::span<const Input> keys, DMTransaction* trans, const SourceContext& where) const {
+  return Execute(trans, codes_.remove, delete_, keys, std::span<Output>(), where);
+}
+
+Status TableBase::ForEach(void* row, Keys keys, DMTransaction* trans, FunctionRef<Status()> on_row,
+                          const SourceContext& where) const {
+  std::vector<Output> outputs;
+  AddOutputs(row, select_.columns, outputs);
+  return ForEachRow(trans, codes_.load, select_.sql, std::span(keys), outputs, on_row, where);
+}
+
+std::vector<Input> TableBase::KeysOf(const void* row) const {
+  std::vector<Input> inputs;
+  inputs.reserve(keys_.size());
+  for (const size_t key : keys_) {
+    const Column& column = columns_[key];
+    inputs.push_back(
+        WithNullRule(column, Column::kLookup, MemberValue(column, static_cast<const char*>(row) + column.offset)));
+  }
+  return inputs;
+}
+
+void TableBase::AddOutputs(void* row, const std::vector<size_t>& columns, std::vector<Output>& outputs) const {
+  outputs.reserve(outputs.size() + columns.size());
+  for (const size_t index : columns) {
+    const Column& column = columns_[index];
+    outputs.emplace_back(column.type, static_cast<char*>(row) + column.offset, column.size);
+  }
+}
+
+JoinBase::JoinBase(std::initializer_list<const TableBase*> tables) {
+  const auto key_of = [](const TableBase* table) { return std::string(table->name()) + "." + table->key_name(); };
+  const std::string key = key_of(*tables.begin());
+  std::string selected, from;
+  for (const TableBase* table : tables) {
+    const std::string name = table->name();
+    Append(from, " JOIN ", from.empty() ? name : name + " ON " + key_of(table) + " = " + key);
+    Member& member = members_.emplace_back(Member{table, {}});
+    for (size_t i = 0; i < table->columns_.size(); ++i) {
+      const Column& column = table->columns_[i];
+      if (column.is_key || !(column.used_in & Column::kJoin)) continue;
+      Append(selected, ", ", ReadExpression(column, name + "." + column.name));
+      member.columns.push_back(i);
+    }
+    column_count_ += member.columns.size();
+  }
+  sql_ = "SELECT " + selected + " FROM " + from + " WHERE " + key + " = ?";
+}
+
+Status JoinBase::DBLoad(std::initializer_list<void*> rows, DMTransaction* trans, const SourceContext& where) const {
+  std::vector<Output> outputs;
+  outputs.reserve(column_count_);
+  const auto* row = rows.begin();
+  for (const Member& member : members_) member.table->AddOutputs(*row++, member.columns, outputs);
+  const TableBase& first = *members_.front().table;
+  return Execute(trans, first.codes().load, sql_, first.KeysOf(*rows.begin()), outputs, where);
+}
+
+}  // namespace kavro

@@ -1,0 +1,219 @@
+// A table: its columns and failure codes. It builds its statements once, and binds, runs and copies back for any row.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/column.h"
+
+namespace kavro {
+
+/// The transaction check of a table's public operations, and the codes of its four statements.
+struct TableCodes {
+  Check check;
+  StatementCodes load;
+  StatementCodes add;
+  StatementCodes update;
+  StatementCodes remove;
+
+  constexpr TableCodes Checking(Check other) const { return {other, load, add, update, remove}; }
+  constexpr TableCodes OnLoad(StatementCodes other) const { return {check, other, add, update, remove}; }
+  constexpr TableCodes OnAdd(StatementCodes other) const { return {check, load, other, update, remove}; }
+  constexpr TableCodes OnUpdate(StatementCodes other) const { return {check, load, add, other, remove}; }
+  constexpr TableCodes OnDelete(StatementCodes other) const { return {check, load, add, update, other}; }
+};
+
+/// Most of these tables report a failed DELETE with the code of the UPDATE.
+inline constexpr TableCodes kTransactionTableCodes{
+    .check = Check::kIfGiven,
+    .load = TransactionStatement(kLoadFailed),
+    .add = TransactionStatement(kAddFailed).TellingForeignKeys(),
+    .update = TransactionStatement(kUpdateFailed).TellingForeignKeys(),
+    .remove = TransactionStatement(kUpdateFailed).TellingForeignKeys(),
+};
+
+inline constexpr TableCodes kVelmarTableCodes{
+    .check = Check::kUsable,
+    .load = VelmarStatement(kVelmarLoadFailed),
+    .add = VelmarStatement(kVelmarAddFailed),
+    .update = VelmarStatement(kVelmarUpdateFailed),
+    .remove = VelmarStatement(kVelmarDeleteFailed),
+};
+
+using Keys = std::initializer_list<Input>;
+using ColumnNames = std::initializer_list<std::string_view>;
+
+/// Table without the row's type; see there.
+class TableBase {
+ public:
+  const char* name() const { return name_; }
+  /// The first key column.
+  const char* key_name() const { return columns_[keys_.front()].name; }
+  const TableCodes& codes() const { return codes_; }
+
+  /// The whole public operation: deletes by key.
+  Status Delete(Keys keys, DMTransaction* trans, const SourceContext& where = SourceContext::Current()) const;
+  /// Its statement.
+  Status DBDeleteByKey(Keys keys, DMTransaction* trans, const SourceContext& where = SourceContext::Current()) const;
+
+ protected:
+  TableBase(const char* name, const TableCodes& codes, const ColumnList& columns);
+  TableBase(const TableBase&);
+  ~TableBase();
+
+  void Rekey(ColumnNames keys, const char* condition);
+  void Narrow(FunctionRef<bool(const Column&)> keep);
+  void Narrow(ColumnNames names);
+
+  Status Load(void* row, Keys keys, FunctionRef<void()> clear, DMTransaction* trans, const SourceContext& where) const;
+  Status Add(void* row, DMTransaction* trans, const SourceContext& where) const;
+  Status Update(void* row, DMTransaction* trans, const SourceContext& where) const;
+  Status SetKeys(void* row, std::span<const Input> keys) const;
+  Input FirstKey(const void* row) const;
+  void TrimFields(void* row) const;
+  Status TakeAbmId(void* row, DMTransaction* trans) const;
+  Status DBLoad(void* row, DMTransaction* trans, const SourceContext& where) const;
+  Status DBWrite(Write write, const void* row, DMTransaction* trans, const SourceContext& where) const;
+  Status DeleteRow(const void* row, DMTransaction* trans, const SourceContext& where) const;
+  Status ForEach(void* row, Keys keys, DMTransaction* trans, FunctionRef<Status()> on_row,
+                 const SourceContext& where) const;
+
+  TableCodes codes_;
+
+ private:
+  friend class JoinBase;
+
+  /// A statement's text and the columns that it binds or reads, in order.
+  struct Plan {
+    std::string sql;
+    std::vector<size_t> columns;
+  };
+
+  void Build();
+  Status DeleteWhere(std::span<const Input> keys, DMTransaction* trans, const SourceContext& where) const;
+  std::vector<Input> KeysOf(const void* row) const;
+  void AddOutputs(void* row, const std::vector<size_t>& columns, std::vector<Output>& outputs) const;
+
+  const char* name_;
+  std::vector<Column> columns_;
+  std::string condition_;
+  std::vector<size_t> keys_;
+  Plan select_;
+  Plan insert_;
+  Plan update_;
+  std::string delete_;
+};
+
+template <class Row>
+class Table : public TableBase {
+ public:
+  using Where = const SourceContext&;
+
+  Table(const char* name, const TableCodes& codes, const Columns<Row>& columns) : TableBase(name, codes, columns) {}
+
+  // The same table for statements of another shape; make each once, as a constant.
+
+  /// Found by other columns, given in this order, and by a fixed SQL condition.
+  Table By(ColumnNames keys, const char* condition = "") const {
+    Table other = *this;
+    other.Rekey(keys, condition);
+    return other;
+  }
+  /// With just these columns beside its keys.
+  Table Only(ColumnNames names) const {
+    Table other = *this;
+    other.Narrow(names);
+    return other;
+  }
+  Table OnlyAbmId() const {
+    Table other = *this;
+    other.Narrow([](const Column& column) { return column.form == Column::kAbmId; });
+    return other;
+  }
+  Table With(const TableCodes& codes) const {
+    Table other = *this;
+    other.codes_ = codes;
+    return other;
+  }
+
+  // Whole public operations, each in its frame. Delete is in the base.
+
+  /// Clears the row, sets its keys and reads it.
+  Status Load(Row& row, Keys keys, DMTransaction* trans, Where where = SourceContext::Current()) const {
+    return TableBase::Load(
+        &row, keys, [&] { row = Row(); }, trans, where);
+  }
+  /// Trims, takes a new abm id if the table has one, and inserts.
+  Status Add(Row& row, DMTransaction* trans, Where where = SourceContext::Current()) const {
+    return TableBase::Add(&row, trans, where);
+  }
+  /// Trims and updates.
+  Status Update(Row& row, DMTransaction* trans, Where where = SourceContext::Current()) const {
+    return TableBase::Update(&row, trans, where);
+  }
+
+  // Their steps, for operations that do more.
+
+  /// A text that does not fit gives Status(n, "Failed").
+  Status SetKeys(Row& row, Keys keys) const { return TableBase::SetKeys(&row, keys); }
+  Input FirstKey(const Row& row) const { return TableBase::FirstKey(&row); }
+  void TrimFields(Row& row) const { TableBase::TrimFields(&row); }
+  Status TakeAbmId(Row& row, DMTransaction* trans) const { return TableBase::TakeAbmId(&row, trans); }
+  /// Reads the columns that are neither keys nor NULL. Without a row, or on failure, it changes nothing.
+  Status DBLoad(Row& row, DMTransaction* trans, Where where = SourceContext::Current()) const {
+    return TableBase::DBLoad(&row, trans, where);
+  }
+  Status DBAdd(const Row& row, DMTransaction* trans, Where where = SourceContext::Current()) const {
+    return DBWrite(Write::kInsert, &row, trans, where);
+  }
+  Status DBUpdate(const Row& row, DMTransaction* trans, Where where = SourceContext::Current()) const {
+    return DBWrite(Write::kUpdate, &row, trans, where);
+  }
+  Status DBDelete(const Row& row, DMTransaction* trans, Where where = SourceContext::Current()) const {
+    return DeleteRow(&row, trans, where);
+  }
+
+  /// Reads every row with these keys into `row`, as ForEachRow does, under the load codes. It sets no key member.
+  Status ForEach(Row& row, Keys keys, DMTransaction* trans, FunctionRef<Status()> on_row,
+                 Where where = SourceContext::Current()) const {
+    return TableBase::ForEach(&row, keys, trans, on_row, where);
+  }
+};
+
+class JoinBase {
+ protected:
+  explicit JoinBase(std::initializer_list<const TableBase*> tables);
+  Status DBLoad(std::initializer_list<void*> rows, DMTransaction* trans, const SourceContext& where) const;
+
+ private:
+  struct Member {
+    const TableBase* table;
+    std::vector<size_t> columns;
+  };
+
+  std::vector<Member> members_;
+  size_t column_count_ = 0;
+  std::string sql_;
+};
+
+/// One SELECT over tables that share their one key, under the first one's load codes. The tables must outlive it.
+template <class... Rows>
+class Join : JoinBase {
+ public:
+  explicit Join(const Table<Rows>&... tables) : JoinBase{&tables...} {}
+
+  /// Takes the key from the first row. 6042 unless every table has it.
+  Status DBLoad(Rows&... rows, DMTransaction* trans, const SourceContext& where = SourceContext::Current()) const {
+    return JoinBase::DBLoad({&rows...}, trans, where);
+  }
+};
+
+/// Reaches the `row_` of a record that names it its friend.
+struct RowAccess {
+  template <class Record>
+  static auto& Of(Record& record) {
+    return record.row_;
+  }
+};
+
+}  // namespace kavro

@@ -1,0 +1,256 @@
+#include "support/conformance.h"
+
+#include <kavro/platform/sensitive_data.h>
+
+#include <map>
+#include <optional>
+
+namespace conformance {
+namespace {
+
+/// What a field is given, and what must be stored and read back.
+struct Value {
+  std::string given;
+  std::string kept;
+};
+
+/// Differs for every field and round. Round 0 is blank.
+Value ValueOf(const Field& field, size_t index, size_t round) {
+  const std::string n = std::to_string(100 + index * 7 + round);
+  const std::string day = std::to_string(10 + round);
+  const auto same = [](const std::string& text) { return Value{text, text}; };
+  if (round == 0) return same(field.kind <= Field::kFloat ? "0" : "");
+  switch (field.kind) {
+    case Field::kLong:
+      return same(std::to_string(2'000'000'000 + index * 7 + round));
+    case Field::kShort:
+      return same(std::to_string(1 + (index * 7 + round) % 255));
+    case Field::kFloat:
+      return same(n + ".25");
+    case Field::kAmount:
+      return {"999999999999" + n.substr(0, 3) + ".1234", "999999999999" + n.substr(0, 3) + ".12340"};
+    case Field::kWholeAmount:
+      return {"999999" + n + ".4", "999999" + n};
+    case Field::kDate:
+      return {std::to_string(1900 + index) + "-02-" + day, std::to_string(1900 + index) + "/02/" + day};
+    case Field::kTimestamp:
+      return same(std::to_string(1900 + index) + "02" + day + "235958.123");
+    default:
+      std::string text = static_cast<char>('A' + (index + round) % 26) + n + "'\"";
+      text.resize(field.width, 'x');
+      return same(text);
+  }
+}
+
+class Checker {
+ public:
+  Checker(CompanyFileTest& test, const Erased& subject) : test_(test), subject_(subject) {}
+
+  void CheckRecord() {
+    CheckWidths();
+    const auto absent = Filled(1, 1);
+    if (subject_.load) {
+      EXPECT_CODE(6042, subject_.load(absent.get(), Filled(1, 1).get(), test_.trans));
+      ExpectFields("after loading an absent row", absent.get(), [&](const Field& f, size_t i) {
+        return f.key ? std::nullopt : std::optional(ValueOf(f, i, 0).kept);
+      });
+    }
+
+    ASSERT_OK(subject_.add(Filled(1, 1).get(), test_.trans));
+    ExpectRow("after Add", 1, [&](const Field& f, size_t i) { return ValueOf(f, i, 1).kept; });
+    ASSERT_OK(subject_.add(Filled(2, 0).get(), test_.trans));
+    ExpectRow("after a blank Add", 2, [&](const Field& f, size_t) { return f.blank_on_insert; });
+    CheckTrimming();
+    if (subject_.update) CheckUpdate();
+    CheckFailures();
+  }
+
+  void CheckList(const WalkList& walk) {
+    const auto expect_list = [&](bool changed_only, std::vector<size_t> expected) {
+      size_t seen = 0;
+      EXPECT_TRUE(walk(changed_only, [&](void* element) {
+        const size_t round = expected.at(seen++);
+        ExpectFields("in the list", element, [&](const Field& f, size_t i) -> std::optional<std::string> {
+          if (f.key) return ValueOf(f, i, !f.listed ? 0 : round == 0 ? 2 : round == 4 ? 1 : round).kept;
+          if (!f.set) return f.listed ? std::nullopt : std::optional("");
+          if (f.listed && round == 0 && f.blank_on_insert != "NULL" && f.kind != Field::kFloat)
+            return f.blank_on_insert;
+          return ValueOf(f, i, !f.listed ? 0 : round == 4 && !f.updated ? 1 : round).kept;
+        });
+      }));
+      EXPECT_EQ(seen, expected.size());
+    };
+
+    // Row 1 holds the values of round 1 and then of round 4, row 2 is blank, row 3 holds those of round 3.
+    expect_list(true, {});
+    ASSERT_OK(subject_.add(Filled(2, 0).get(), test_.trans));
+    ASSERT_OK(subject_.add(Filled(1, 1).get(), test_.trans));
+    expect_list(false, {1, 0});
+    expect_list(true, {});
+    ASSERT_OK(subject_.add(Filled(3, 3).get(), test_.trans));
+    if (subject_.update) {
+      ASSERT_OK(subject_.update(Changed(1, 4).get(), test_.trans));
+    }
+
+    test_.Hide(subject_.table);
+    EXPECT_FALSE(walk(true, [](void*) {}));
+    EXPECT_TRUE(LastStatus().Failed());
+    test_.Heal();
+    expect_list(true, subject_.update ? std::vector<size_t>{4, 3} : std::vector<size_t>{3});
+  }
+
+ private:
+  using Expectation = std::function<std::optional<std::string>(const Field&, size_t index)>;
+
+  void CheckWidths() {
+    const auto record = subject_.make();
+    for (const Field& field : subject_.fields) {
+      if (field.kind != Field::kText || !field.set) continue;
+      ASSERT_GT(field.width, 0) << field.column << " needs a width";
+      EXPECT_NE(field.set(record.get(), std::string(field.width + 1, 'x')), 0) << field.column << " takes too much";
+      EXPECT_EQ(field.get(record.get()), "") << field.column;
+    }
+  }
+
+  void CheckTrimming() {
+    const auto record = Filled(3, 0);
+    const auto padded = [](const Field& f) { return f.kind == Field::kText && f.set && !f.key && f.width >= 3; };
+    for (const Field& field : subject_.fields) {
+      if (padded(field)) field.set(record.get(), " t ");
+    }
+    ASSERT_OK(subject_.add(record.get(), test_.trans));
+    ExpectRow("after an Add with blanks", 3, [&](const Field& f, size_t) {
+      return padded(f) ? std::optional(f.trimmed ? "t" : " t ") : std::nullopt;
+    });
+  }
+
+  void CheckUpdate() {
+    const std::string other_row = "SELECT * FROM " + subject_.table + Where(subject_.fields[0], 3);
+    const std::string before = test_.Sql(other_row);
+    ASSERT_OK(subject_.update(Changed(1, 4).get(), test_.trans));
+    ExpectRow("after Update", 1, [&](const Field& f, size_t i) { return ValueOf(f, i, f.updated ? 4 : 1).kept; });
+    ASSERT_OK(subject_.update(Changed(1, 0).get(), test_.trans));
+    ExpectRow("after a blank Update", 1,
+              [&](const Field& f, size_t i) { return f.updated ? f.blank_on_update : ValueOf(f, i, 1).kept; });
+    EXPECT_EQ(test_.Sql(other_row), before);
+  }
+
+  void CheckFailures() {
+    const auto fresh = Filled(5, 5);
+    const auto changed = Changed(1, 6);
+    test_.FailOn("INSERT", subject_.table);
+    test_.FailOn("UPDATE", subject_.table);
+    const Util::Status status = subject_.add(fresh.get(), test_.trans);
+    EXPECT_CODE(subject_.codes.add, status);
+    EXPECT_LT(status.GetLongAttribute("DMExtendedError"), 0);
+    if (subject_.update) {
+      EXPECT_CODE(subject_.codes.update, subject_.update(changed.get(), test_.trans));
+    }
+    test_.Hide(subject_.table);
+    if (subject_.load) {
+      EXPECT_CODE(subject_.codes.load, subject_.load(subject_.make().get(), changed.get(), test_.trans));
+    }
+    test_.Heal();
+
+    test_.trans->BeginTransaction();
+    test_.trans->MarkFailed();
+    EXPECT_CODE(subject_.codes.unusable, subject_.add(fresh.get(), test_.trans));
+    test_.trans->Rollback();
+  }
+
+  /// Gives the key fields the values of round `key`, and the others those of `round`.
+  void Fill(void* record, size_t key, size_t round) {
+    for (size_t i = 0; i < subject_.fields.size(); ++i) {
+      const Field& field = subject_.fields[i];
+      if (!field.set) continue;
+      const std::string value = ValueOf(field, i, field.key ? key : round).given;
+      EXPECT_EQ(field.set(record, value), 0) << field.column << " refuses " << value;
+      if (field.kind != Field::kLong || value == "0") continue;
+      // The row that a foreign key names.
+      test_.Sql(test_.Sql("SELECT printf('INSERT OR IGNORE INTO %s (%s) VALUES (" + value +
+                          ")', \"table\", \"to\") FROM pragma_foreign_key_list('" + TableOf(field) +
+                          "') WHERE \"from\" = '" + field.column + "'"));
+    }
+  }
+
+  std::shared_ptr<void> Filled(size_t key, size_t round) {
+    const auto record = subject_.make();
+    Fill(record.get(), key, round);
+    return record;
+  }
+
+  /// Loaded, and then given other values.
+  std::shared_ptr<void> Changed(size_t key, size_t round) {
+    const auto record = subject_.make();
+    if (subject_.load) {
+      EXPECT_OK(subject_.load(record.get(), Filled(key, 0).get(), test_.trans));
+    }
+    Fill(record.get(), key, round);
+    return record;
+  }
+
+  /// Looks at the stored columns, and then at what Load makes of them.
+  void ExpectRow(const char* when, size_t key, const Expectation& expected) {
+    std::map<size_t, std::string> loaded;
+    for (size_t i = 0; i < subject_.fields.size(); ++i) {
+      const Field& field = subject_.fields[i];
+      std::string stored = test_.Sql("SELECT " + field.column + " FROM " + TableOf(field) + Where(field, key));
+      const std::optional<std::string> value = field.key ? ValueOf(field, i, key).kept : expected(field, i);
+      if (!field.set) {
+        EXPECT_THAT(stored.size(), testing::AnyOf(16, 18)) << field.column << " " << when;
+      } else if (field.enciphered && value && !value->empty() && value != "NULL") {
+        EXPECT_TRUE(stored.starts_with(kEncryptionMarker)) << field.column << " " << when << ": " << stored;
+        stored = *value;
+      } else if (value) {
+        EXPECT_EQ(stored, *value) << field.column << " " << when;
+      }
+      loaded[i] = stored == "NULL" || stored == "0.0" || !field.loaded ? ValueOf(field, i, 0).kept : stored;
+    }
+    if (!subject_.load) return;
+    // The record is full of another row's values.
+    const auto record = Filled(6, 6);
+    ASSERT_OK(subject_.load(record.get(), Filled(key, 0).get(), test_.trans));
+    ExpectFields(when, record.get(), [&](const Field&, size_t i) { return loaded[i]; });
+  }
+
+  void ExpectFields(const char* when, void* record, const Expectation& expected) const {
+    for (size_t i = 0; i < subject_.fields.size(); ++i) {
+      const Field& field = subject_.fields[i];
+      if (const auto value = expected(field, i)) {
+        EXPECT_EQ(field.get(record), *value) << "the field of " << field.column << " " << when;
+      }
+    }
+  }
+
+  std::string TableOf(const Field& field) const { return field.table.empty() ? subject_.table : field.table; }
+
+  std::string Where(const Field& of, size_t key) const {
+    std::string where;
+    for (size_t i = 0; i < subject_.fields.size(); ++i) {
+      const Field& field = subject_.fields[i];
+      if (!field.key) continue;
+      std::string value = ValueOf(field, i, key).kept;
+      if (const size_t quote = value.find('\''); quote != std::string::npos) value.insert(quote, "'");
+      where += (where.empty() ? " WHERE " : " AND ") + (of.table_key.empty() ? field.column : of.table_key);
+      where += " = '" + value + "'";
+    }
+    return where;
+  }
+
+  CompanyFileTest& test_;
+  const Erased& subject_;
+};
+
+}  // namespace
+
+void CheckRecord(CompanyFileTest& test, const Erased& subject) {
+  SCOPED_TRACE(subject.table);
+  Checker(test, subject).CheckRecord();
+}
+
+void CheckList(CompanyFileTest& test, const Erased& subject, const WalkList& walk) {
+  SCOPED_TRACE(subject.table);
+  Checker(test, subject).CheckList(walk);
+}
+
+}  // namespace conformance
