@@ -24,3 +24,5 @@
 // Payroll
 
 // Maintenance
+#include <kavro/maintenance/name_contacts.h>
+#include <kavro/maintenance/sql_sort.h>
