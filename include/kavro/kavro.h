@@ -22,5 +22,9 @@
 // Pricing
 
 // Payroll
+#include <kavro/payroll/pay_schedule.h>
+#include <kavro/payroll/payment_template.h>
+#include <kavro/payroll/payroll_item.h>
+#include <kavro/payroll/payroll_item_tax.h>
 
 // Maintenance
