@@ -22,6 +22,10 @@
 // Pricing
 
 // Payroll
+#include <kavro/payroll/pay_schedule.h>
+#include <kavro/payroll/payment_template.h>
+#include <kavro/payroll/payroll_item.h>
+#include <kavro/payroll/payroll_item_tax.h>
 
 // Maintenance
 #include <kavro/maintenance/name_contacts.h>
