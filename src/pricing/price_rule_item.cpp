@@ -22,6 +22,7 @@ const Table<Row> kPrices{
     },
 };
 
+// A delete by key takes 0 for no id; one by rule does not.
 const Table<Row> kByKey = kPrices.By({"item_id", "price_rule_id"}, "item_id <> 0 AND price_rule_id <> 0");
 const Table<Row> kByRule = kPrices.By({"price_rule_id"});
 

@@ -23,6 +23,7 @@ const Table<Row> kDetails{
     },
 };
 
+// A delete by key takes 0 for no id; one by scope does not.
 const Table<Row> kByKey = kDetails.By({"price_rule_scope_detail_id"}, "price_rule_scope_detail_id <> 0");
 const Table<Row> kByScope = kDetails.By({"price_rule_scope_id"});
 

@@ -141,8 +141,6 @@ TEST_F(PriceRuleTest, BlankDatesGetTheirDefaultsUnlessTheTransactionIsUnusable) 
 
   ASSERT_OK(rule.Add(trans));
   EXPECT_EQ(TEXT(rule, FromDate) + "|" + TEXT(rule, ToDate), "1901-01-01|9999-12-31");
-  EXPECT_EQ(Sql("SELECT price_rule_id FROM abmc_price_rule"), "NULL");
-  EXPECT_EQ(rule.GetPriceRuleId(), 0);
 }
 
 TEST_F(PriceRuleTest, RulesAndLevelsNeedTheirCurrency) {
@@ -152,6 +150,16 @@ TEST_F(PriceRuleTest, RulesAndLevelsNeedTheirCurrency) {
   KAVROPriceLevelEditListElement level;
   level.SetCurrencyId(9);
   EXPECT_CODE(-6037, level.Add(trans));
+}
+
+TEST_F(PriceRuleTest, ChosenIdsOfZeroAreStoredAsNull) {
+  ASSERT_OK(RuleElement().Add(trans));
+  ASSERT_OK(ItemElement().Add(trans));
+  ASSERT_OK(KAVROPriceLevelEditListElement().Add(trans));
+  ASSERT_OK(KAVROPriceLevelItemEditListElement().Add(trans));
+  EXPECT_EQ(Sql("SELECT a.price_rule_id, b.price_rule_id, b.item_id, c.price_level_id, d.price_level_id, d.item_id "
+                "FROM abmc_price_rule a, abmc_price_rule_item b, abmc_price_level c, abmc_price_level_item d"),
+            "NULL|NULL|NULL|NULL|NULL|NULL");
 }
 
 /// Adds rows to an empty table whose key is generated.
