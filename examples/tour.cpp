@@ -97,6 +97,27 @@ void ShowContacts(Transaction trans) {
 
 // Pricing
 
+void SavePricing(Transaction trans) {
+  KAVROPriceRuleEditListElement rule;
+  rule.SetPriceRuleId(1);
+  Must(rule.SetName("Autumn sale"));
+
+  KAVROPriceRule writer;  // deletes each child once it is stored
+  writer.SetScope(new Scope{.entity_type_id = 1, .details = {{0, new ScopeDetail{2, "Wholesale"}}}}, 0);
+  writer.SetPriceRuleItem(new KAVROPriceRuleItem{.item_id = 1, .computed_price_amt = "17.50"}, 0);
+  Must(writer.Add(rule, trans));
+}
+
+void ShowPricing(Transaction trans) {
+  PriceRuleItemEDIterator* prices = nullptr;
+  PriceRuleItemEditList().Load(&prices, 1, trans);
+  Walk(prices, [](const KAVROPriceRuleItemEditListElement& price) {
+    char amount[22];
+    Must(price.GetComputedPriceAmt(amount));
+    std::printf("price rule 1: item %ld costs %s\n", price.GetItemId(), amount);
+  });
+}
+
 // Payroll
 
 // A change, picked up by its modification time
@@ -127,6 +148,7 @@ int main() {
   Must(trans->BeginTransaction());
   SaveLists(trans);
   SaveContacts(trans);
+  SavePricing(trans);
   Must(trans->Commit());
   file.reset();
 
@@ -134,6 +156,7 @@ int main() {
   trans = file->CreateTransaction();
   ShowLists(trans);
   ShowContacts(trans);
+  ShowPricing(trans);
   RenameClass(trans);
   file.reset();
 
