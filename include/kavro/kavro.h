@@ -9,6 +9,11 @@
 #include <kavro/platform/company_file.h>
 
 // Accounts
+#include <kavro/accounts/account.h>
+#include <kavro/accounts/account_association.h>
+#include <kavro/accounts/account_list.h>
+#include <kavro/accounts/currency.h>
+#include <kavro/accounts/exchange_rate.h>
 
 // The small lists
 #include <kavro/lists/class.h>
@@ -24,3 +29,5 @@
 // Payroll
 
 // Maintenance
+#include <kavro/maintenance/delete_count.h>
+#include <kavro/maintenance/key_records.h>
