@@ -37,6 +37,14 @@ void SaveLists(Transaction trans) {
     Must(entry.SetName(name));
     Must(entry.Add(trans));
   }
+
+  KAVROTermsEditListElement terms;
+  terms.SetTermsId(1);
+  Must(terms.SetName("2% 10 Net 30"));
+  terms.SetStandardDueDays(30);
+  terms.SetStandardDiscountDays(10);
+  Must(terms.SetDiscountPct("2"));
+  Must(terms.Add(trans));
 }
 
 void ShowClass(const KAVROClassEditListElement& entry) {
@@ -49,6 +57,15 @@ void ShowLists(Transaction trans) {
   ClassEDIterator* classes = nullptr;
   Must(ClassEditList().Load(&classes, trans));
   Walk(classes, ShowClass);
+
+  TermsEDIterator* terms = nullptr;
+  TermsEditList().Load(&terms, trans);
+  Walk(terms, [](const KAVROTermsEditListElement& entry) {
+    char discount[22];
+    Must(entry.GetDiscountPct(discount));
+    std::printf("terms %ld: due in %d days, %s%% off within %d\n", entry.GetTermsId(), entry.GetStandardDueDays(),
+                discount, entry.GetStandardDiscountDays());
+  });
 }
 
 // Accounts
@@ -78,6 +95,27 @@ void ShowAccounts(Transaction trans) {
 // Items
 
 // Pricing
+
+void SavePricing(Transaction trans) {
+  KAVROPriceRuleEditListElement rule;
+  rule.SetPriceRuleId(1);
+  Must(rule.SetName("Autumn sale"));
+
+  KAVROPriceRule writer;  // deletes each child once it is stored
+  writer.SetScope(new Scope{.entity_type_id = 1, .details = {{0, new ScopeDetail{2, "Wholesale"}}}}, 0);
+  writer.SetPriceRuleItem(new KAVROPriceRuleItem{.item_id = 1, .computed_price_amt = "17.50"}, 0);
+  Must(writer.Add(rule, trans));
+}
+
+void ShowPricing(Transaction trans) {
+  PriceRuleItemEDIterator* prices = nullptr;
+  PriceRuleItemEditList().Load(&prices, 1, trans);
+  Walk(prices, [](const KAVROPriceRuleItemEditListElement& price) {
+    char amount[22];
+    Must(price.GetComputedPriceAmt(amount));
+    std::printf("price rule 1: item %ld costs %s\n", price.GetItemId(), amount);
+  });
+}
 
 // Payroll
 
@@ -109,6 +147,7 @@ int main() {
   Must(trans->BeginTransaction());
   SaveLists(trans);
   SaveAccounts(trans);
+  SavePricing(trans);
   Must(trans->Commit());
   file.reset();
 
@@ -116,6 +155,7 @@ int main() {
   trans = file->CreateTransaction();
   ShowLists(trans);
   ShowAccounts(trans);
+  ShowPricing(trans);
   RenameClass(trans);
   file.reset();
 
