@@ -1,7 +1,6 @@
 #include <kavro/accounts/currency.h>
 
-#include "core/list.h"
-#include "core/table.h"
+#include "core/entry_columns.h"
 
 using namespace kavro;
 
@@ -16,7 +15,7 @@ const Table<Row> kCurrencies{
     "abmc_currency",
     kTransactionTableCodes,
     {
-        Key("currency_id", &Row::currency_id).NullWhenZero(),
+        FlaggedColumns("currency_id", "currency_abm_id"),
         Text("name", &Row::name),
         Text("code", &Row::code),
         Text("symbol", &Row::symbol),
@@ -29,14 +28,6 @@ const Table<Row> kCurrencies{
         Number("is_EMU_bool", &Row::is_emu),
         Number("is_user_defined_currency_bool", &Row::is_user_defined_currency),
         Number("gain_loss_account_id", &Row::gain_loss_account_id).NullWhenZero(),
-        Stamps(&Row::db_modified_tms),
-        Number("is_hidden_bool", &Row::is_hidden),
-        Number("is_deleted_bool", &Row::is_deleted),
-        Number("is_delete_pending_bool", &Row::is_delete_pending),
-        Number("timestamp_tms", &Row::timestamp_tms),
-        Number("modtimestamp_tms", &Row::modtimestamp_tms),
-        AbmId("currency_abm_id", &Row::currency_abm_id),
-        Number("company_id", &Row::company_id),
     },
 };
 

@@ -1,7 +1,6 @@
 #include <kavro/accounts/exchange_rate.h>
 
-#include "core/list.h"
-#include "core/table.h"
+#include "core/entry_columns.h"
 
 using namespace kavro;
 
@@ -16,20 +15,12 @@ const Table<Row> kRates{
     "abmc_exchange_rate_history",
     kTransactionTableCodes,
     {
-        Key("exchange_rate_history_id", &Row::exchange_rate_history_id).NullWhenZero(),
+        FlaggedColumns("exchange_rate_history_id", "exchange_rate_history_abm_id"),
         Number("currency_id", &Row::currency_id).NullWhenZero(),
         Date("as_of_date", &Row::as_of_date),
         Number("exchange_rate", &Row::exchange_rate),
         Number("isAutoRate", &Row::is_auto_rate),
         Text("name", &Row::name),
-        Number("is_hidden_bool", &Row::is_hidden),
-        Number("is_deleted_bool", &Row::is_deleted),
-        Number("is_delete_pending_bool", &Row::is_delete_pending),
-        Stamps(&Row::db_modified_tms),
-        Number("timestamp_tms", &Row::timestamp_tms),
-        Number("modtimestamp_tms", &Row::modtimestamp_tms),
-        AbmId("exchange_rate_history_abm_id", &Row::exchange_rate_history_abm_id),
-        Number("company_id", &Row::company_id),
     },
 };
 

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <kavro/core/edit_list.h>
-#include <kavro/core/element.h>
+#include <kavro/core/entry.h>
 
 namespace kavro {
 
-struct CurrencyRow {
-  long currency_id;
+struct CurrencyRow : FlaggedRow {
   char name[65];
   char code[17];
   char symbol[17];
@@ -19,27 +17,18 @@ struct CurrencyRow {
   short is_emu;
   short is_user_defined_currency;
   long gain_loss_account_id;
-  char db_modified_tms[19];
-  short is_hidden;
-  short is_deleted;
-  short is_delete_pending;
-  long timestamp_tms;
-  long modtimestamp_tms;
-  char currency_abm_id[17];
-  long company_id;
 };
 
 }  // namespace kavro
 
-/// One currency: its current rate and how its amounts are written. The caller chooses the id.
-class KAVRO_API KAVROCurrencyEditListElement : public KAVROEditListElement {
+/// One currency: its current rate and how its amounts are written.
+class KAVRO_API KAVROCurrencyEditListElement : public kavro::FlaggedEntry<kavro::CurrencyRow> {
  public:
   Util::Status Load(long id, DBMgr::DMTransaction* trans) override;
   Util::Status Add(DBMgr::DMTransaction* trans) override;
   Util::Status Update(DBMgr::DMTransaction* trans) override;
-  void Clear() override { row_ = {}; }
 
-  KAVRO_NUMBER(long, CurrencyId, row_.currency_id)
+  KAVRO_NUMBER(long, CurrencyId, row_.id)
   KAVRO_TEXT(Name, row_.name)
   KAVRO_TEXT(Code, row_.code)
   KAVRO_TEXT(Symbol, row_.symbol)
@@ -53,21 +42,10 @@ class KAVRO_API KAVROCurrencyEditListElement : public KAVROEditListElement {
   KAVRO_NUMBER(short, IsEMU, row_.is_emu)
   KAVRO_NUMBER(short, IsUserDefinedCurrency, row_.is_user_defined_currency)
   KAVRO_NUMBER(long, GainLossAccountId, row_.gain_loss_account_id)
-  KAVRO_READ_ONLY_TEXT(DbModifiedTms, row_.db_modified_tms)
-  KAVRO_NUMBER(short, IsHidden, row_.is_hidden)
-  KAVRO_NUMBER(short, IsDeleted, row_.is_deleted)
-  KAVRO_NUMBER(short, IsDeletePending, row_.is_delete_pending)
-  KAVRO_NUMBER(long, TimestampTms, row_.timestamp_tms)
-  KAVRO_NUMBER(long, ModtimestampTms, row_.modtimestamp_tms)
-  KAVRO_READ_ONLY_TEXT(CurrencyAbmId, row_.currency_abm_id)
-  KAVRO_NUMBER(long, CompanyId, row_.company_id)
-
- private:
-  kavro::CurrencyRow row_{};
+  KAVRO_READ_ONLY_TEXT(CurrencyAbmId, row_.abm_id)
 };
 
-/// Its elements lack the abm id and the modification stamp. Only a name that does not fit ends the walk; another such
-/// text comes empty.
+/// Its elements have the company id. Only a name that does not fit ends the walk; another such text comes empty.
 class KAVRO_API CurrencyEDIterator : public kavro::ElementIterator<KAVROCurrencyEditListElement> {
  public:
   using ElementIterator::ElementIterator;
