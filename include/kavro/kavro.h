@@ -22,5 +22,12 @@
 // Pricing
 
 // Payroll
+#include <kavro/payroll/direct_deposit.h>
+#include <kavro/payroll/employee.h>
+#include <kavro/payroll/employee_children.h>
+#include <kavro/payroll/employee_hr.h>
+#include <kavro/payroll/employee_payroll.h>
+#include <kavro/payroll/employee_tax.h>
+#include <kavro/payroll/es_employee.h>
 
 // Maintenance
