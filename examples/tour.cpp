@@ -37,6 +37,14 @@ void SaveLists(Transaction trans) {
     Must(entry.SetName(name));
     Must(entry.Add(trans));
   }
+
+  KAVROTermsEditListElement terms;
+  terms.SetTermsId(1);
+  Must(terms.SetName("2% 10 Net 30"));
+  terms.SetStandardDueDays(30);
+  terms.SetStandardDiscountDays(10);
+  Must(terms.SetDiscountPct("2"));
+  Must(terms.Add(trans));
 }
 
 void ShowClass(const KAVROClassEditListElement& entry) {
@@ -49,6 +57,15 @@ void ShowLists(Transaction trans) {
   ClassEDIterator* classes = nullptr;
   Must(ClassEditList().Load(&classes, trans));
   Walk(classes, ShowClass);
+
+  TermsEDIterator* terms = nullptr;
+  TermsEditList().Load(&terms, trans);
+  Walk(terms, [](const KAVROTermsEditListElement& entry) {
+    char discount[22];
+    Must(entry.GetDiscountPct(discount));
+    std::printf("terms %ld: due in %d days, %s%% off within %d\n", entry.GetTermsId(), entry.GetStandardDueDays(),
+                discount, entry.GetStandardDiscountDays());
+  });
 }
 
 // Accounts

@@ -11,7 +11,20 @@
 // Accounts
 
 // The small lists
+#include <kavro/contacts/attributes_definition.h>
 #include <kavro/lists/class.h>
+#include <kavro/lists/custom_style.h>
+#include <kavro/lists/customer_message.h>
+#include <kavro/lists/list_review.h>
+#include <kavro/lists/memorized_report.h>
+#include <kavro/lists/memorized_transaction.h>
+#include <kavro/lists/payment_method.h>
+#include <kavro/lists/sales_rep.h>
+#include <kavro/lists/sales_tax_code.h>
+#include <kavro/lists/shipping_method.h>
+#include <kavro/lists/terms.h>
+#include <kavro/lists/todo.h>
+#include <kavro/lists/types.h>
 
 // Contacts
 
@@ -29,5 +42,11 @@
 #include <kavro/payroll/employee_payroll.h>
 #include <kavro/payroll/employee_tax.h>
 #include <kavro/payroll/es_employee.h>
+#include <kavro/payroll/pay_schedule.h>
+#include <kavro/payroll/payment_template.h>
+#include <kavro/payroll/payroll_item.h>
+#include <kavro/payroll/payroll_item_tax.h>
 
 // Maintenance
+#include <kavro/maintenance/name_contacts.h>
+#include <kavro/maintenance/sql_sort.h>
