@@ -153,6 +153,13 @@ std::vector<conformance::Field> Fields() {
 
 conformance::Subject<Record> Employees() {
   conformance::Subject<Record> subject("abmc_employee", conformance::kVelmarTable, Fields());
+  subject.Updating([](Record& employee, Transaction trans) {
+    // An employee that is flagged as deleted writes its own row only.
+    Record unflagged = employee;
+    unflagged.SetIsDeleted(0);
+    Util::Status status = unflagged.Update(trans);
+    return status.Failed() ? status : employee.Update(trans);
+  });
   return subject.Adding([](Record& employee, Transaction trans) {
     employee.GetCurrentContact()->SetNameId(employee.GetEmployeeId());
     return employee.Add(trans);

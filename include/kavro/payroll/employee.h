@@ -47,8 +47,8 @@ class KAVRO_API KAVROEmployeeEditListElement : public KAVROEditListElement {
   /// Never writes the two idents. For an employee flagged as deleted it writes the employee's own row, removes the
   /// custom fields, and leaves the contact and the payroll system alone.
   Util::Status Update(DBMgr::DMTransaction* trans) override;
-  /// Removes the employee, all or nothing, in a transaction level of its own. The contact stays stored, expired; so do
-  /// the direct deposits, as KAVROEsEmployeePayroll::Delete leaves them. An absent employee is a success.
+  /// Removes the employee, all or nothing, in a transaction level of its own; an absent one is a success. The contact
+  /// is only expired, and the direct deposits stay (see KAVROEsEmployeePayroll::Delete).
   Util::Status Delete(DBMgr::DMTransaction* trans);
   /// Leaves the payroll-system record as it is; Load empties that too.
   void Clear() override;

@@ -7,7 +7,7 @@
 
 namespace kavro {
 
-struct EmployeeChildRow {
+struct KAVRO_API EmployeeChildRow {
   long company_id;
   char employee_abm_id[17];
   long position;
@@ -52,7 +52,7 @@ class KAVRO_API EmployeeChildList : public PositionList<Element> {
 
 }  // namespace kavro
 
-struct KAVROEsEmployeePayrollItemElement : kavro::EmployeeChildRow {
+struct KAVRO_API KAVROEsEmployeePayrollItemElement : kavro::EmployeeChildRow {
   long payroll_item_id;
   char default_rate_amt[22];
   char default_rate_pct[22];
@@ -82,7 +82,7 @@ class KAVRO_API KAVROEmployeePayrollItemList
   Util::Status AddEmployeePayrollItem(const KAVROEsEmployeePayrollItem& item) { return Hold(item); }
 };
 
-struct KAVROEsEmployeeTaxOtherElement : kavro::EmployeeChildRow {
+struct KAVRO_API KAVROEsEmployeeTaxOtherElement : kavro::EmployeeChildRow {
   long payroll_item_id;
   char local_misc1[56];
   char local_misc2[56];
@@ -115,7 +115,7 @@ class KAVRO_API KAVROEmployeeTaxOtherList
   Util::Status AddEmployeeTaxOther(const KAVROEsEmployeeTaxOther& item) { return Hold(item); }
 };
 
-struct KAVROEsEmployeeHrLoaHistElement : kavro::EmployeeChildRow {
+struct KAVRO_API KAVROEsEmployeeHrLoaHistElement : kavro::EmployeeChildRow {
   char db_created_tms[19];
   char leave_start_date[11];
   char leave_expected_return_date[11];
@@ -154,7 +154,7 @@ class KAVRO_API KAVROEmployeeHrLoaHistList
   Util::Status AddEmployeeHrLoaHist(const KAVROEsEmployeeHrLoaHist& item) { return Hold(item); }
 };
 
-struct KAVROEsEmployeeHrCompHistElement : kavro::EmployeeChildRow {
+struct KAVRO_API KAVROEsEmployeeHrCompHistElement : kavro::EmployeeChildRow {
   char job_title[42];
   char comp_effective_date[11];
   char end_date[11];
