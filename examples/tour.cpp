@@ -97,6 +97,27 @@ void ShowContacts(Transaction trans) {
 
 // Pricing
 
+void SavePricing(Transaction trans) {
+  KAVROPriceRuleEditListElement rule;
+  rule.SetPriceRuleId(1);
+  Must(rule.SetName("Autumn sale"));
+
+  KAVROPriceRule writer;  // deletes each child once it is stored
+  writer.SetScope(new Scope{.entity_type_id = 1, .details = {{0, new ScopeDetail{2, "Wholesale"}}}}, 0);
+  writer.SetPriceRuleItem(new KAVROPriceRuleItem{.item_id = 1, .computed_price_amt = "17.50"}, 0);
+  Must(writer.Add(rule, trans));
+}
+
+void ShowPricing(Transaction trans) {
+  PriceRuleItemEDIterator* prices = nullptr;
+  PriceRuleItemEditList().Load(&prices, 1, trans);
+  Walk(prices, [](const KAVROPriceRuleItemEditListElement& price) {
+    char amount[22];
+    Must(price.GetComputedPriceAmt(amount));
+    std::printf("price rule 1: item %ld costs %s\n", price.GetItemId(), amount);
+  });
+}
+
 // Payroll
 
 void SaveEmployees(Transaction trans) {
@@ -151,16 +172,18 @@ int main() {
   Transaction trans = file->CreateTransaction();
   Must(trans->BeginTransaction());
   SaveLists(trans);
-  SaveEmployees(trans);
   SaveContacts(trans);
+  SavePricing(trans);
+  SaveEmployees(trans);
   Must(trans->Commit());
   file.reset();
 
   Must(DBMgr::CompanyFile::Open(folder / "company.db", options, &file));
   trans = file->CreateTransaction();
   ShowLists(trans);
-  ShowEmployees(trans);
   ShowContacts(trans);
+  ShowPricing(trans);
+  ShowEmployees(trans);
   RenameClass(trans);
   file.reset();
 

@@ -38,6 +38,15 @@
 // Items
 
 // Pricing
+#include <kavro/pricing/price_level.h>
+#include <kavro/pricing/price_level_item.h>
+#include <kavro/pricing/price_rule.h>
+#include <kavro/pricing/price_rule_filters.h>
+#include <kavro/pricing/price_rule_item.h>
+#include <kavro/pricing/price_rule_note.h>
+#include <kavro/pricing/price_rule_scope.h>
+#include <kavro/pricing/price_rule_scope_detail.h>
+#include <kavro/pricing/price_rule_writer.h>
 
 // Payroll
 #include <kavro/payroll/direct_deposit.h>

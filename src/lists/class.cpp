@@ -1,7 +1,7 @@
 #include <kavro/lists/class.h>
 
 #include "core/display_order.h"
-#include "lists/entry_columns.h"
+#include "core/entry_columns.h"
 
 using namespace kavro;
 
@@ -23,18 +23,17 @@ const Table<Row> kClasses{
     },
 };
 
-// Naming Element for an inherited setter saves a conversion to the base for each value.
 const List<Element> kClassList{
     {.type = DBVelMarType::Class, .table = abmc_class, .order = class_id},
     {
         AsLong(attributes_id, &Element::SetAttributesId),
         AsLong(class_id, &Element::SetClassId),
         ListedFlags<Element>(),
-        AsLong<Element>(modtimestamp_tms, &Element::SetModtimestampTms),
+        AsLong(modtimestamp_tms, &Element::SetModtimestampTms),
         AsText(name, &Element::SetName),
-        AsLong<Element>(parent_id, &Element::SetParentId),
-        AsShort<Element, short>(sublevel, &Element::SetSublevel),
-        AsLong<Element>(timestamp_tms, &Element::SetTimestampTms),
+        AsLong(parent_id, &Element::SetParentId),
+        AsShort(sublevel, &Element::SetSublevel),
+        AsLong(timestamp_tms, &Element::SetTimestampTms),
         AsByte(was_imported_bool, &Element::SetWasImported),
     },
 };

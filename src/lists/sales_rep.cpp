@@ -1,6 +1,6 @@
 #include <kavro/lists/sales_rep.h>
 
-#include "lists/entry_columns.h"
+#include "core/entry_columns.h"
 
 using namespace kavro;
 

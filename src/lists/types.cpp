@@ -1,7 +1,7 @@
 #include <kavro/lists/types.h>
 
 #include "core/display_order.h"
-#include "lists/entry_columns.h"
+#include "core/entry_columns.h"
 
 using namespace kavro;
 

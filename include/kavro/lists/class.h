@@ -1,7 +1,7 @@
 #pragma once
 
 #include <kavro/core/display_index.h>
-#include <kavro/lists/entry.h>
+#include <kavro/core/entry.h>
 
 namespace kavro {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <kavro/lists/entry.h>
+#include <kavro/core/entry.h>
 
 namespace kavro {
 

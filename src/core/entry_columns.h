@@ -1,7 +1,7 @@
 // The columns that the small lists have in common.
 #pragma once
 
-#include <kavro/lists/entry.h>
+#include <kavro/core/entry.h>
 
 #include "core/list.h"
 #include "core/table.h"
@@ -17,9 +17,9 @@ Columns<TreeRow> TreeColumns(const char* key, const char* abm_id);
 template <class Element>
 ListColumns<Element> ListedFlags() {
   return {
-      AsByte<Element, short>(DQE::Column::is_deleted_bool, &Element::SetIsDeleted),
-      AsByte<Element, short>(DQE::Column::is_delete_pending_bool, &Element::SetIsDeletePending),
-      AsByte<Element, short>(DQE::Column::is_hidden_bool, &Element::SetIsHidden),
+      AsByte(DQE::Column::is_deleted_bool, &Element::SetIsDeleted),
+      AsByte(DQE::Column::is_delete_pending_bool, &Element::SetIsDeletePending),
+      AsByte(DQE::Column::is_hidden_bool, &Element::SetIsHidden),
   };
 }
 

@@ -1,4 +1,4 @@
-#include "lists/entry_columns.h"
+#include "core/entry_columns.h"
 
 namespace kavro {
 
