@@ -320,7 +320,7 @@ TEST_F(EmployeeTest, PayrollValuesNeedTheFileVersionButNoMarker) {
   EXPECT_TRUE(payroll.DecryptPayrollColumnValue(value, sizeof(value)).Failed());
   EXPECT_CODE(DMDatabase::kDoesNotFit, payroll.EncryptPayrollColumnValue(value, false, 20));
   ASSERT_OK(payroll.EncryptPayrollColumnValue(value, false, sizeof(value)));
-  for (const unsigned version : {2803, 2804}) {
+  for (const unsigned version : {2803U, 2804U}) {
     options.file_version = version;
     Reopen();
     EXPECT_OK(payroll.DecryptPayrollColumnValue(value, sizeof(value)));
