@@ -1,6 +1,7 @@
 #pragma once
 
 #include <kavro/contacts/field_info.h>
+#include <kavro/core/edit_list.h>
 
 #include <array>
 
@@ -171,3 +172,15 @@ class KAVRO_API KAVROContactEditElement : public DMDatabase {
 };
 
 #undef KAVRO_CONTACT_TEXT
+
+/// These two own the result of a query on contacts, and fill no element: the caller reads the rows.
+class KAVRO_API ContactsEDIterator : public EditListIterator {
+ public:
+  ContactsEDIterator(DQE::IResultSetIterator* rows, DBMgr::DMTransaction* trans) : EditListIterator(rows, trans) {}
+};
+
+class KAVRO_API PrimarySecondaryContactsEDIterator : public EditListIterator {
+ public:
+  PrimarySecondaryContactsEDIterator(DQE::IResultSetIterator* rows, DBMgr::DMTransaction* trans)
+      : EditListIterator(rows, trans) {}
+};
