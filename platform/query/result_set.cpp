@@ -4,9 +4,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <utility>
 
 #include "database/schema.h"
 #include "esql/connection.h"
@@ -18,9 +18,9 @@ namespace {
 constexpr size_t kChunkSize = 60'000;
 
 struct Chunk {
-  void Append(int type, const void* value, size_t count) {
+  void Append(int tag, const void* value, size_t count) {
     if (size + 1 + count > capacity) Grow(1 + count);
-    bytes[size] = static_cast<char>(type);
+    bytes[size] = static_cast<char>(tag);
     std::memcpy(&bytes[size + 1], value, count);
     size += 1 + count;
   }
@@ -37,8 +37,11 @@ struct Chunk {
   size_t capacity = 0;
 };
 
-/// The rows lie one after the other in chunks. A value is its SQLite type in one byte and then nothing, a number,
-/// or a text with its NUL. The object is its own current row and current value.
+/// A value's first byte: what follows it, or the number itself when that is small, as most are.
+enum Tag : unsigned char { kLargestSmall = 251, kNull, kInteger, kFloat, kText };
+
+/// The rows lie one after the other in chunks, tightly, since touching fresh memory is a large part of a load's time.
+/// The object is its own current row and current value.
 class ResultSet final : public IResultSetIterator, IDBResultSetRow, IDBColumnValue {
  public:
   /// False when the row holds a number that no field has room for.
@@ -51,18 +54,22 @@ class ResultSet final : public IResultSetIterator, IDBResultSetRow, IDBColumnVal
       const int type = sqlite3_value_type(value);
       if (type == SQLITE_INTEGER) {
         const long number = sqlite3_value_int64(value);
-        if (!std::in_range<int>(number)) return false;
         const int narrow = static_cast<int>(number);
-        chunk.Append(type, &narrow, sizeof(narrow));
+        if (narrow != number) return false;
+        if (narrow >= 0 && narrow <= kLargestSmall) {
+          chunk.Append(narrow, "", 0);
+        } else {
+          chunk.Append(kInteger, &narrow, sizeof(narrow));
+        }
       } else if (type == SQLITE_FLOAT) {
         const auto real = static_cast<float>(sqlite3_value_double(value));
-        chunk.Append(type, &real, sizeof(real));
+        chunk.Append(kFloat, &real, sizeof(real));
       } else if (type == SQLITE_NULL) {
-        chunk.Append(type, "", 0);
+        chunk.Append(kNull, "", 0);
       } else {
         const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
         if (!text) throw std::bad_alloc();
-        chunk.Append(type, text, std::strlen(text) + 1);
+        chunk.Append(kText, text, std::strlen(text) + 1);
       }
     }
     return true;
@@ -89,9 +96,9 @@ class ResultSet final : public IResultSetIterator, IDBResultSetRow, IDBColumnVal
   }
 
   const char* GetString() override {
-    if (*value_ == SQLITE_NULL) return "";
-    if (!IsNumber()) return value_ + 1;
-    text_.Format("%.10g", *value_ == SQLITE_FLOAT ? double{Number<float>()} : Number<int>());
+    if (tag() == kText) return value_ + 1;
+    if (tag() == kNull) return "";
+    text_.Format("%.10g", tag() == kFloat ? double{Number<float>()} : static_cast<double>(GetLong()));
     return text_.c_str();
   }
 
@@ -103,16 +110,18 @@ class ResultSet final : public IResultSetIterator, IDBResultSetRow, IDBColumnVal
   }
 
   long GetLong() override {
-    if (*value_ == SQLITE_INTEGER) return Number<int>();
-    return *value_ == SQLITE_NULL ? 0 : std::strtol(GetString(), nullptr, 10);
+    if (tag() <= kLargestSmall) return tag();
+    if (tag() == kInteger) return Number<int>();
+    if (tag() == kFloat) return std::lround(Number<float>());
+    return tag() == kNull ? 0 : std::strtol(value_ + 1, nullptr, 10);
   }
 
-  float GetFloat() override { return *value_ == SQLITE_FLOAT ? Number<float>() : static_cast<float>(GetLong()); }
+  float GetFloat() override { return tag() == kFloat ? Number<float>() : static_cast<float>(GetLong()); }
   const char* GetDateString() override { return GetString(); }
   short GetShort() override { return static_cast<short>(GetLong()); }
   long GetForeignKey() override { return GetLong(); }
   unsigned char GetByte() override { return static_cast<unsigned char>(GetLong()); }
-  bool HasValue() override { return *value_ != SQLITE_NULL; }
+  bool HasValue() override { return tag() != kNull; }
 
   template <class T>
   T Number() const {
@@ -121,10 +130,10 @@ class ResultSet final : public IResultSetIterator, IDBResultSetRow, IDBColumnVal
     return number;
   }
 
-  bool IsNumber() const { return *value_ == SQLITE_INTEGER || *value_ == SQLITE_FLOAT; }
+  unsigned char tag() const { return static_cast<unsigned char>(*value_); }
 
   void Advance() {
-    value_ += 1 + (*value_ == SQLITE_NULL ? 0 : IsNumber() ? sizeof(int) : std::strlen(value_ + 1) + 1);
+    value_ += 1 + (tag() <= kNull ? 0 : tag() == kText ? std::strlen(value_ + 1) + 1 : sizeof(int));
     ++column_;
   }
 
