@@ -9,6 +9,11 @@
 #include <kavro/platform/company_file.h>
 
 // Accounts
+#include <kavro/accounts/account.h>
+#include <kavro/accounts/account_association.h>
+#include <kavro/accounts/account_list.h>
+#include <kavro/accounts/currency.h>
+#include <kavro/accounts/exchange_rate.h>
 
 // The small lists
 #include <kavro/contacts/attributes_definition.h>
@@ -49,11 +54,20 @@
 #include <kavro/pricing/price_rule_writer.h>
 
 // Payroll
+#include <kavro/payroll/direct_deposit.h>
+#include <kavro/payroll/employee.h>
+#include <kavro/payroll/employee_children.h>
+#include <kavro/payroll/employee_hr.h>
+#include <kavro/payroll/employee_payroll.h>
+#include <kavro/payroll/employee_tax.h>
+#include <kavro/payroll/es_employee.h>
 #include <kavro/payroll/pay_schedule.h>
 #include <kavro/payroll/payment_template.h>
 #include <kavro/payroll/payroll_item.h>
 #include <kavro/payroll/payroll_item_tax.h>
 
 // Maintenance
+#include <kavro/maintenance/delete_count.h>
+#include <kavro/maintenance/key_records.h>
 #include <kavro/maintenance/name_contacts.h>
 #include <kavro/maintenance/sql_sort.h>

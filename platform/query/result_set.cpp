@@ -2,6 +2,7 @@
 
 #include <kavro/platform/sensitive_data.h>
 #include <sqlite3.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,25 +15,33 @@
 namespace DQE {
 namespace {
 
-/// A new chunk starts with the first row after this size: small enough for the allocator to reuse its memory.
-constexpr size_t kChunkSize = 60'000;
-
+/// Rows that lie together. The first chunk is small. The others are huge pages, where the system has them: the faults
+/// of touching small pages would be a third of a large load's time.
 struct Chunk {
+  static constexpr size_t kSmall = 64 << 10;
+  static constexpr size_t kHugePage = 2 << 20;
+
+  /// Leaves room for a usual row; a longer one makes its chunk grow.
+  bool IsFull() const { return size + kSmall / 4 > capacity; }
+
   void Append(int tag, const void* value, size_t count) {
-    if (size + 1 + count > capacity) Grow(1 + count);
+    if (size + 1 + count > capacity) Reserve((size + count) / kHugePage * kHugePage + kHugePage);
     bytes[size] = static_cast<char>(tag);
     std::memcpy(&bytes[size + 1], value, count);
     size += 1 + count;
   }
 
-  void Grow(size_t count) {
-    capacity = std::max(size + count, kChunkSize) + kChunkSize / 16;
-    auto larger = std::make_unique_for_overwrite<char[]>(capacity);
-    std::copy_n(bytes.get(), size, larger.get());
-    bytes = std::move(larger);
+  void Reserve(size_t room) {
+    auto* larger =
+        static_cast<char*>(std::aligned_alloc(room < kHugePage ? alignof(std::max_align_t) : kHugePage, room));
+    if (!larger) throw std::bad_alloc();
+    if (room >= kHugePage) madvise(larger, room, MADV_HUGEPAGE);
+    std::copy_n(bytes.get(), size, larger);
+    bytes.reset(larger);
+    capacity = room;
   }
 
-  std::unique_ptr<char[]> bytes;
+  std::unique_ptr<char[], void (*)(void*)> bytes{nullptr, std::free};
   size_t size = 0;
   size_t capacity = 0;
 };
@@ -40,14 +49,14 @@ struct Chunk {
 /// A value's first byte: what follows it, or the number itself when that is small, as most are.
 enum Tag : unsigned char { kLargestSmall = 251, kNull, kInteger, kFloat, kText };
 
-/// The rows lie one after the other in chunks, tightly, since touching fresh memory is a large part of a load's time.
-/// The object is its own current row and current value.
+/// The rows lie one after the other in chunks. The object is its own current row and current value.
 class ResultSet final : public IResultSetIterator, IDBResultSetRow, IDBColumnValue {
  public:
   /// False when the row holds a number that no field has room for.
   bool Append(sqlite3_stmt* row) {
     columns_ = sqlite3_column_count(row);
-    if (chunks_.empty() || chunks_.back().size > kChunkSize) chunks_.emplace_back();
+    if (chunks_.empty()) chunks_.emplace_back().Reserve(Chunk::kSmall);
+    if (chunks_.back().IsFull()) chunks_.emplace_back().Reserve(Chunk::kHugePage);
     Chunk& chunk = chunks_.back();
     for (int column = 0; column < columns_; ++column) {
       sqlite3_value* value = sqlite3_column_value(row, column);
