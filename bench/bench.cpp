@@ -63,10 +63,17 @@ void Bench::Prepare(long first, long last, const Work& work) {
   Must(trans_->Commit() == 0);
 }
 
+void Bench::Fill(const std::string& sql) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(file_->GetFilePath(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  Exec(db, sql.c_str());
+  sqlite3_close(db);
+}
+
 void Bench::Mirror() {
+  Fill("PRAGMA wal_checkpoint(TRUNCATE)");
   sqlite3* source = nullptr;
   sqlite3_open_v2(file_->GetFilePath(), &source, SQLITE_OPEN_READWRITE, nullptr);
-  Exec(source, "PRAGMA wal_checkpoint(TRUNCATE)");
   sqlite3_backup* backup = sqlite3_backup_init(plain_, "main", source, "main");
   Must(backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE);
   sqlite3_backup_finish(backup);

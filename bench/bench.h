@@ -34,6 +34,8 @@ class Bench {
 
   /// Does `work` for the ids `first` to `last` in one of KAVRO's transactions, untimed.
   void Prepare(long first, long last, const Work& work);
+  /// Runs plain SQL on KAVRO's file, untimed.
+  void Fill(const std::string& sql);
   /// Makes the plain file a copy of KAVRO's.
   void Mirror();
 

@@ -37,6 +37,14 @@ void SaveLists(Transaction trans) {
     Must(entry.SetName(name));
     Must(entry.Add(trans));
   }
+
+  KAVROTermsEditListElement terms;
+  terms.SetTermsId(1);
+  Must(terms.SetName("2% 10 Net 30"));
+  terms.SetStandardDueDays(30);
+  terms.SetStandardDiscountDays(10);
+  Must(terms.SetDiscountPct("2"));
+  Must(terms.Add(trans));
 }
 
 void ShowClass(const KAVROClassEditListElement& entry) {
@@ -49,17 +57,66 @@ void ShowLists(Transaction trans) {
   ClassEDIterator* classes = nullptr;
   Must(ClassEditList().Load(&classes, trans));
   Walk(classes, ShowClass);
+
+  TermsEDIterator* terms = nullptr;
+  TermsEditList().Load(&terms, trans);
+  Walk(terms, [](const KAVROTermsEditListElement& entry) {
+    char discount[22];
+    Must(entry.GetDiscountPct(discount));
+    std::printf("terms %ld: due in %d days, %s%% off within %d\n", entry.GetTermsId(), entry.GetStandardDueDays(),
+                discount, entry.GetStandardDiscountDays());
+  });
 }
 
 // Accounts
 
 // Contacts
 
+void SaveContacts(Transaction trans) {
+  KAVROContactEditElement contact;
+  contact.SetNameId(900);
+  Must(contact.SetLastName("O'Hara"));
+  Must(contact.SetCity("Dunedin"));
+  Must(contact.Add(trans));
+
+  DBContactsInfoStruct phone{.channel_category_id = 1, .field_value = "555-0100", .position = 1, .name_id = 900};
+  Must(DBContactsInfo::SetContactsInfoRecord(phone));
+}
+
+void ShowContacts(Transaction trans) {
+  KAVROContactEditElement contact;
+  Must(contact.LoadCurrent(900, trans));
+  DBContactsInfoStruct phone{.channel_category_id = 1, .name_id = 900};
+  Must(DBContactsInfo::GetContactsInfoRecord(phone));
+  std::printf("contact: %s, %s, %s\n", contact.GetLastName(), contact.GetCity(), phone.field_value.c_str());
+}
+
 // Names
 
 // Items
 
 // Pricing
+
+void SavePricing(Transaction trans) {
+  KAVROPriceRuleEditListElement rule;
+  rule.SetPriceRuleId(1);
+  Must(rule.SetName("Autumn sale"));
+
+  KAVROPriceRule writer;  // deletes each child once it is stored
+  writer.SetScope(new Scope{.entity_type_id = 1, .details = {{0, new ScopeDetail{2, "Wholesale"}}}}, 0);
+  writer.SetPriceRuleItem(new KAVROPriceRuleItem{.item_id = 1, .computed_price_amt = "17.50"}, 0);
+  Must(writer.Add(rule, trans));
+}
+
+void ShowPricing(Transaction trans) {
+  PriceRuleItemEDIterator* prices = nullptr;
+  PriceRuleItemEditList().Load(&prices, 1, trans);
+  Walk(prices, [](const KAVROPriceRuleItemEditListElement& price) {
+    char amount[22];
+    Must(price.GetComputedPriceAmt(amount));
+    std::printf("price rule 1: item %ld costs %s\n", price.GetItemId(), amount);
+  });
+}
 
 // Payroll
 
@@ -90,12 +147,16 @@ int main() {
   Transaction trans = file->CreateTransaction();
   Must(trans->BeginTransaction());
   SaveLists(trans);
+  SaveContacts(trans);
+  SavePricing(trans);
   Must(trans->Commit());
   file.reset();
 
   Must(DBMgr::CompanyFile::Open(folder / "company.db", options, &file));
   trans = file->CreateTransaction();
   ShowLists(trans);
+  ShowContacts(trans);
+  ShowPricing(trans);
   RenameClass(trans);
   file.reset();
 

@@ -2,6 +2,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
+build_packages=(g++ cmake libsqlite3-dev libssl-dev libicu-dev)
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
 # Installs those of the Debian packages that are missing.
@@ -17,10 +18,15 @@ need() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET [TARGET]
-build() {
-  need g++ cmake ninja-build libsqlite3-dev libssl-dev libicu-dev libgtest-dev libgmock-dev
+# configure PRESET
+configure() {
+  need "${build_packages[@]}" ninja-build libgtest-dev libgmock-dev
   [[ $1 == release ]] || need clang libclang-rt-dev llvm
   [[ -f build/$1/build.ninja ]] || cmake --preset "$1" --log-level=WARNING >/dev/null
+}
+
+# build PRESET [TARGET]
+build() {
+  configure "$1"
   cmake --build --preset "$1" --parallel "$jobs" --target "${2:-all}"
 }

@@ -11,16 +11,49 @@
 // Accounts
 
 // The small lists
+#include <kavro/contacts/attributes_definition.h>
 #include <kavro/lists/class.h>
+#include <kavro/lists/custom_style.h>
+#include <kavro/lists/customer_message.h>
+#include <kavro/lists/list_review.h>
+#include <kavro/lists/memorized_report.h>
+#include <kavro/lists/memorized_transaction.h>
+#include <kavro/lists/payment_method.h>
+#include <kavro/lists/sales_rep.h>
+#include <kavro/lists/sales_tax_code.h>
+#include <kavro/lists/shipping_method.h>
+#include <kavro/lists/terms.h>
+#include <kavro/lists/todo.h>
+#include <kavro/lists/types.h>
 
 // Contacts
+#include <kavro/contacts/channel.h>
+#include <kavro/contacts/contact.h>
+#include <kavro/contacts/contacts_info.h>
+#include <kavro/contacts/custom_field.h>
+#include <kavro/contacts/field_info.h>
 
 // Names
 
 // Items
 
 // Pricing
+#include <kavro/pricing/price_level.h>
+#include <kavro/pricing/price_level_item.h>
+#include <kavro/pricing/price_rule.h>
+#include <kavro/pricing/price_rule_filters.h>
+#include <kavro/pricing/price_rule_item.h>
+#include <kavro/pricing/price_rule_note.h>
+#include <kavro/pricing/price_rule_scope.h>
+#include <kavro/pricing/price_rule_scope_detail.h>
+#include <kavro/pricing/price_rule_writer.h>
 
 // Payroll
+#include <kavro/payroll/pay_schedule.h>
+#include <kavro/payroll/payment_template.h>
+#include <kavro/payroll/payroll_item.h>
+#include <kavro/payroll/payroll_item_tax.h>
 
 // Maintenance
+#include <kavro/maintenance/name_contacts.h>
+#include <kavro/maintenance/sql_sort.h>

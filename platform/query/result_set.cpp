@@ -3,6 +3,7 @@
 #include <kavro/platform/sensitive_data.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -13,30 +14,55 @@
 namespace DQE {
 namespace {
 
+/// A new chunk starts with the first row after this size: small enough for the allocator to reuse its memory.
+constexpr size_t kChunkSize = 60'000;
+
+struct Chunk {
+  void Append(int type, const void* value, size_t count) {
+    if (size + 1 + count > capacity) Grow(1 + count);
+    bytes[size] = static_cast<char>(type);
+    std::memcpy(&bytes[size + 1], value, count);
+    size += 1 + count;
+  }
+
+  void Grow(size_t count) {
+    capacity = std::max(size + count, kChunkSize) + kChunkSize / 16;
+    auto larger = std::make_unique_for_overwrite<char[]>(capacity);
+    std::copy_n(bytes.get(), size, larger.get());
+    bytes = std::move(larger);
+  }
+
+  std::unique_ptr<char[]> bytes;
+  size_t size = 0;
+  size_t capacity = 0;
+};
+
 /// The rows lie one after the other in chunks. A value is its SQLite type in one byte and then nothing, a number,
 /// or a text with its NUL. The object is its own current row and current value.
 class ResultSet final : public IResultSetIterator, IDBResultSetRow, IDBColumnValue {
  public:
   /// False when the row holds a number that no field has room for.
   bool Append(sqlite3_stmt* row) {
-    if (chunks_.empty()) chunks_.emplace_back();
-    if (chunks_.back().size() > kChunkSize) chunks_.emplace_back().reserve(kChunkSize + kChunkSize / 16);
-    std::string& chunk = chunks_.back();
     columns_ = sqlite3_column_count(row);
+    if (chunks_.empty() || chunks_.back().size > kChunkSize) chunks_.emplace_back();
+    Chunk& chunk = chunks_.back();
     for (int column = 0; column < columns_; ++column) {
       sqlite3_value* value = sqlite3_column_value(row, column);
       const int type = sqlite3_value_type(value);
-      chunk += static_cast<char>(type);
       if (type == SQLITE_INTEGER) {
         const long number = sqlite3_value_int64(value);
         if (!std::in_range<int>(number)) return false;
-        AppendNumber(chunk, static_cast<int>(number));
+        const int narrow = static_cast<int>(number);
+        chunk.Append(type, &narrow, sizeof(narrow));
       } else if (type == SQLITE_FLOAT) {
-        AppendNumber(chunk, static_cast<float>(sqlite3_value_double(value)));
-      } else if (type != SQLITE_NULL) {
+        const auto real = static_cast<float>(sqlite3_value_double(value));
+        chunk.Append(type, &real, sizeof(real));
+      } else if (type == SQLITE_NULL) {
+        chunk.Append(type, "", 0);
+      } else {
         const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
         if (!text) throw std::bad_alloc();
-        chunk.append(text, std::strlen(text) + 1);
+        chunk.Append(type, text, std::strlen(text) + 1);
       }
     }
     return true;
@@ -47,13 +73,11 @@ class ResultSet final : public IResultSetIterator, IDBResultSetRow, IDBColumnVal
   IDBResultSetRow* GetNextRow() override {
     if (chunk_ >= chunks_.size()) return nullptr;
     while (column_ < columns_) Advance();
-    if (value_ == chunks_[chunk_].data() + chunks_[chunk_].size()) return EnterChunk(chunk_ + 1);
+    if (value_ == chunks_[chunk_].bytes.get() + chunks_[chunk_].size) return EnterChunk(chunk_ + 1);
     return EnterRow(value_);
   }
 
  private:
-  static constexpr size_t kChunkSize = 1 << 20;
-
   IDBColumnValue* GetFirstColumn() override {
     EnterRow(row_);
     return this;
@@ -67,7 +91,7 @@ class ResultSet final : public IResultSetIterator, IDBResultSetRow, IDBColumnVal
   const char* GetString() override {
     if (*value_ == SQLITE_NULL) return "";
     if (!IsNumber()) return value_ + 1;
-    text_.Format("%.9g", *value_ == SQLITE_FLOAT ? double{Number<float>()} : Number<int>());
+    text_.Format("%.10g", *value_ == SQLITE_FLOAT ? double{Number<float>()} : Number<int>());
     return text_.c_str();
   }
 
@@ -91,12 +115,6 @@ class ResultSet final : public IResultSetIterator, IDBResultSetRow, IDBColumnVal
   bool HasValue() override { return *value_ != SQLITE_NULL; }
 
   template <class T>
-  static void AppendNumber(std::string& chunk, T number) {
-    static_assert(sizeof(T) == sizeof(int));
-    chunk.append(reinterpret_cast<const char*>(&number), sizeof(T));
-  }
-
-  template <class T>
   T Number() const {
     T number;
     std::memcpy(&number, value_ + 1, sizeof(T));
@@ -112,7 +130,7 @@ class ResultSet final : public IResultSetIterator, IDBResultSetRow, IDBColumnVal
 
   IDBResultSetRow* EnterChunk(size_t chunk) {
     chunk_ = chunk;
-    return chunk < chunks_.size() ? EnterRow(chunks_[chunk].data()) : nullptr;
+    return chunk < chunks_.size() ? EnterRow(chunks_[chunk].bytes.get()) : nullptr;
   }
 
   IDBResultSetRow* EnterRow(const char* row) {
@@ -121,7 +139,7 @@ class ResultSet final : public IResultSetIterator, IDBResultSetRow, IDBColumnVal
     return this;
   }
 
-  std::vector<std::string> chunks_;
+  std::vector<Chunk> chunks_;
   int columns_ = 0;
 
   size_t chunk_ = SIZE_MAX;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/offset.h"
 #include "core/statement.h"
 
 namespace kavro {
@@ -31,20 +32,6 @@ struct Column {
   bool trimmed = true;
   std::function<Input(const char* row, Write, Input)> adjust{};
 };
-
-/// Room for a row that is never constructed, to measure where its members lie.
-template <class Row>
-alignas(Row) inline char row_model[sizeof(Row)];
-
-template <class Row>
-size_t OffsetIn(const void* part) {
-  return static_cast<size_t>(static_cast<const char*>(part) - row_model<Row>);
-}
-
-template <class Row, class Member>
-size_t OffsetOf(Member Row::*member) {
-  return OffsetIn<Row>(&(reinterpret_cast<const Row*>(row_model<Row>)->*member));
-}
 
 /// Columns without their row's type. The work is here, so that each row type adds next to no code.
 class ColumnList {
@@ -72,8 +59,7 @@ class Columns : public ColumnList {
   }
   template <class Base>
   requires(std::is_base_of_v<Base, Row> && !std::is_same_v<Base, Row>) Columns(const Columns<Base>& inherited) {
-    const Base* base = reinterpret_cast<const Row*>(row_model<Row>);
-    Append(inherited, OffsetIn<Row>(base));
+    Append(inherited, OffsetOfBase<Row, Base>());
   }
 
   /// For a key this also holds in the WHERE of the UPDATE, so that key 0 matches no row.

@@ -8,25 +8,19 @@ ListColumnList::ListColumnList(Field field, ListColumn::Store store, ListColumn:
 ListColumnList::ListColumnList(const ListColumnList&) = default;
 ListColumnList::~ListColumnList() = default;
 
-void ListColumnList::Append(const ListColumnList& more, const std::function<void*(void*)>& part) {
+void ListColumnList::Append(const ListColumnList& more, size_t offset) {
   for (ListColumn column : more.columns_) {
-    if (part && column.store) {
-      column.store = [part, store = column.store](void* element, DQE::IDBColumnValue& value) {
-        return store(part(element), value);
-      };
-    }
-    if (part && column.handler) {
-      column.handler = [part, handler = column.handler](void* element, long code) {
-        return handler(part(element), code);
-      };
-    }
+    column.store_offset += offset;
+    column.handler_offset += offset;
     columns_.push_back(std::move(column));
   }
 }
 
 void ListColumnList::SetHandler(const ListColumn::Handler& handler) {
   for (ListColumn& column : columns_) {
-    if (column.store) column.handler = handler;
+    if (!column.store) continue;
+    column.handler = handler;
+    column.handler_offset = 0;
   }
 }
 

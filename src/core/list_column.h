@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/offset.h"
 #include "core/operation.h"
 
 namespace kavro {
@@ -34,6 +35,9 @@ struct ListColumn {
   Store store;
   /// Runs after a refusal, or as the step. A failure ends the walk; so does a refusal that has no handler.
   Handler handler;
+  /// Where the objects that these two work on lie in the element.
+  size_t store_offset = 0;
+  size_t handler_offset = 0;
 };
 
 /// List columns without their element's type.
@@ -45,8 +49,8 @@ class ListColumnList {
   ~ListColumnList();
 
   const std::vector<ListColumn>& all() const { return columns_; }
-  /// Adds columns that fill the part of this list's element which `part` finds; without it, the element itself.
-  void Append(const ListColumnList& more, const std::function<void*(void*)>& part = nullptr);
+  /// Adds columns that fill what lies at `offset` in this list's element.
+  void Append(const ListColumnList& more, size_t offset = 0);
 
  protected:
   void SetHandler(const ListColumn::Handler& handler);
@@ -66,7 +70,7 @@ class ListColumns : public ListColumnList {
   template <class Base>
   requires(std::is_base_of_v<Base, Element> && !std::is_same_v<Base, Element>)
       ListColumns(const ListColumns<Base>& inherited) {
-    Append(inherited, [](void* element) -> void* { return static_cast<Base*>(static_cast<Element*>(element)); });
+    Append(inherited, OffsetOfBase<Element, Base>());
   }
 
   /// A text that does not fit leaves its field empty, and `handler` says whether the walk goes on.
@@ -159,14 +163,13 @@ ListColumns<Element> Step(std::type_identity_t<Status (*)(Element&)> step) {
   return {Field(), nullptr, [step](void* element, long) { return step(*static_cast<Element*>(element)); }};
 }
 
-/// Columns that fill a part of the element, such as its contact; `part` finds it: Part&(Element&).
+/// Columns that fill a part which the element holds by value, such as its contact; `part` finds it: Part&(Element&).
 template <class Element, class Part, class Find>
 ListColumns<Element> Into(Find part, const ListColumns<Part>& columns) {
+  Element sample;
+  const Part& found = part(sample);
   ListColumns<Element> moved;
-  moved.Append(columns, [part](void* element) -> void* {
-    Part& found = part(*static_cast<Element*>(element));
-    return &found;
-  });
+  moved.Append(columns, static_cast<size_t>(reinterpret_cast<const char*>(&found) - reinterpret_cast<char*>(&sample)));
   return moved;
 }
 

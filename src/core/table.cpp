@@ -285,7 +285,8 @@ JoinBase::JoinBase(std::initializer_list<const TableBase*> tables) {
   std::string selected, from;
   for (const TableBase* table : tables) {
     const std::string name = table->name();
-    Append(from, " JOIN ", from.empty() ? name : name + " ON " + key_of(table) + " = " + key);
+    Append(from, " JOIN ", name);
+    if (!members_.empty()) from.append(" ON ").append(key_of(table)).append(" = ").append(key);
     Member& member = members_.emplace_back(Member{table, {}});
     for (size_t i = 0; i < table->columns_.size(); ++i) {
       const Column& column = table->columns_[i];

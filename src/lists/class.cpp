@@ -1,8 +1,7 @@
 #include <kavro/lists/class.h>
 
 #include "core/display_order.h"
-#include "core/list.h"
-#include "core/table.h"
+#include "core/entry_columns.h"
 
 using namespace kavro;
 
@@ -17,20 +16,10 @@ const Table<Row> kClasses{
     "abmc_class",
     kTransactionTableCodes,
     {
-        Key("class_id", &Row::class_id).NullWhenZero(),
-        Stamps(&Row::db_modified_tms),
-        Number("timestamp_tms", &Row::timestamp_tms),
-        Number("modtimestamp_tms", &Row::modtimestamp_tms),
+        TreeColumns("class_id", "class_abm_id"),
         Text("name", &Row::name),
-        Number("is_hidden_bool", &Row::is_hidden),
-        Number("is_deleted_bool", &Row::is_deleted),
-        Number("is_delete_pending_bool", &Row::is_delete_pending),
         Number("attributes_id", &Row::attributes_id).NullWhenZero(),
-        Number("parent_id", &Row::parent_id).NullWhenZero(),
-        Number("sublevel", &Row::sublevel),
         Number("was_imported_bool", &Row::was_imported),
-        AbmId("class_abm_id", &Row::class_abm_id),
-        Number("company_id", &Row::company_id),
     },
 };
 
@@ -39,9 +28,7 @@ const List<Element> kClassList{
     {
         AsLong(attributes_id, &Element::SetAttributesId),
         AsLong(class_id, &Element::SetClassId),
-        AsByte(is_deleted_bool, &Element::SetIsDeleted),
-        AsByte(is_delete_pending_bool, &Element::SetIsDeletePending),
-        AsByte(is_hidden_bool, &Element::SetIsHidden),
+        ListedFlags<Element>(),
         AsLong(modtimestamp_tms, &Element::SetModtimestampTms),
         AsText(name, &Element::SetName),
         AsLong(parent_id, &Element::SetParentId),

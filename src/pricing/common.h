@@ -1,0 +1,55 @@
+// The columns, codes and shapes of operation that the pricing records share.
+#pragma once
+
+#include <kavro/pricing/common.h>
+
+#include "core/list.h"
+#include "core/table.h"
+
+namespace kavro {
+
+inline constexpr TableCodes kPricingCodes =
+    kTransactionTableCodes.OnDelete(TransactionStatement(kDeleteFailed).TellingForeignKeys());
+
+Columns<PricingRow> PricingColumns();
+
+/// Reads the key of the row that was inserted last.
+Status ReadBackKey(long& key, DMTransaction* trans, const SourceContext& where);
+
+/// A whole list load, of the rows whose `owner` column holds `owner_id`.
+void LoadChildren(const ListBase& list, IteratorOut out, Field owner, long owner_id, DMTransaction* trans);
+
+/// A whole Add. `key` is the row's key member.
+template <class Row>
+Status AddGeneratingKey(const Table<Row>& table, Row& row, long& key, DBReturnAutoPK read_back, DMTransaction* trans,
+                        const SourceContext& where = SourceContext::Current()) {
+  Status status = table.Add(row, trans, where);
+  if (read_back != DBReturnAutoPK::Yes || status.GetStatusCode() != 0) return status;
+  return Operation([&] { return ReadBackKey(key, trans, where); }, where);
+}
+
+/// A whole operation that trims the row, gives it the keys and runs one of the table's statements.
+template <class Row, class Statement>
+Status RunAt(Statement statement, const Table<Row>& table, Row& row, Keys keys, DMTransaction* trans,
+             const SourceContext& where) {
+  const auto body = [&](DMTransaction* held) {
+    table.TrimFields(row);
+    KAVRO_TRY(table.SetKeys(row, keys));
+    return (table.*statement)(row, held, where);
+  };
+  return Operation(table.codes().check, trans, body, where);
+}
+
+template <class Row>
+Status UpdateAt(const Table<Row>& table, Row& row, Keys keys, DMTransaction* trans,
+                const SourceContext& where = SourceContext::Current()) {
+  return RunAt(&Table<Row>::DBUpdate, table, row, keys, trans, where);
+}
+
+template <class Row>
+Status DeleteAt(const Table<Row>& table, Row& row, Keys keys, DMTransaction* trans,
+                const SourceContext& where = SourceContext::Current()) {
+  return RunAt(&Table<Row>::DBDelete, table, row, keys, trans, where);
+}
+
+}  // namespace kavro

@@ -1,0 +1,87 @@
+#include <kavro/pricing/price_rule_item.h>
+#include <kavro/pricing/price_rule_scope.h>
+#include <kavro/pricing/price_rule_scope_detail.h>
+#include <kavro/pricing/price_rule_writer.h>
+
+#include <utility>
+
+#include "core/operation.h"
+
+using namespace kavro;
+
+namespace {
+
+using Rule = KAVROPriceRuleEditListElement;
+
+/// Stores the children in index order, and releases each as soon as it is stored.
+template <class Child, class Store>
+Status StoreEach(std::map<long long, Child*>& children, Store store) {
+  for (long long index = 0, count = std::ssize(children); index < count; ++index) {
+    Child*& child = children[index];
+    if (!child) return Status::GetAllocFailed();
+    KAVRO_TRY(store(*child));
+    delete std::exchange(child, nullptr);
+  }
+  return {};
+}
+
+template <class Element>
+void TakeStamps(Element& element, const Rule& rule) {
+  element.SetTimestampTms(rule.GetTimestampTms());
+  element.SetModtimestampTms(rule.GetModtimestampTms());
+}
+
+Status AddDetail(const ScopeDetail& detail, long scope_id, const Rule& rule, DMTransaction* trans) {
+  KAVROPriceRuleScopeDetailEditListElement element;
+  TakeStamps(element, rule);
+  element.SetPriceRuleScopeId(scope_id);
+  element.SetEntityId(detail.entity_id);
+  KAVRO_TRY(CopyStatus(element.SetValue(detail.value.c_str())));
+  return element.Add(trans, DBReturnAutoPK::Yes);
+}
+
+Status AddScope(Scope& scope, const Rule& rule, DMTransaction* trans) {
+  KAVROPriceRuleScopeEditListElement element;
+  TakeStamps(element, rule);
+  element.SetPriceRuleId(rule.GetPriceRuleId());
+  element.SetEntityTypeId(scope.entity_type_id);
+  element.SetColumnId(scope.column_id);
+  element.SetOperatorId(scope.operator_id);
+  element.SetHasSubitem(scope.has_subitem);
+  element.SetIncludeInactive(scope.include_inactive);
+  KAVRO_TRY(CopyStatus(element.SetValue(scope.value.c_str())));
+  KAVRO_TRY(element.Add(trans, DBReturnAutoPK::Yes));
+  return StoreEach(scope.details, [&](const ScopeDetail& detail) {
+    return AddDetail(detail, element.GetPriceRuleScopeId(), rule, trans);
+  });
+}
+
+Status AddItem(const KAVROPriceRuleItem& item, const Rule& rule, DMTransaction* trans) {
+  KAVROPriceRuleItemEditListElement element;
+  TakeStamps(element, rule);
+  element.SetPriceRuleId(rule.GetPriceRuleId());
+  element.SetItemId(item.item_id);
+  KAVRO_TRY(CopyStatus(element.SetComputedPriceAmt(item.computed_price_amt.c_str())));
+  return element.Add(trans);
+}
+
+}  // namespace
+
+Status KAVROPriceRule::Add(Rule& rule, DMTransaction* trans) {
+  return Operation([&] {
+    KAVRO_TRY(rule.Add(trans));
+    return AddOtherData(rule, trans);
+  });
+}
+
+Status KAVROPriceRule::Update(Rule& rule, DMTransaction* trans) {
+  return Operation([&] {
+    const Status status = rule.Update(trans);
+    return status.Failed() || IsNoRecord(status) ? status : AddOtherData(rule, trans);
+  });
+}
+
+Status KAVROPriceRule::AddOtherData(Rule& rule, DMTransaction* trans) {
+  KAVRO_TRY(StoreEach(scopes_, [&](Scope& scope) { return AddScope(scope, rule, trans); }));
+  return StoreEach(items_, [&](const KAVROPriceRuleItem& item) { return AddItem(item, rule, trans); });
+}

@@ -1,0 +1,186 @@
+#include <kavro/payroll/payroll_item.h>
+
+#include "support/conformance.h"
+
+namespace {
+
+using Record = KAVROPayrollItemEditListElement;
+
+conformance::Subject<Record> PayrollItems() {
+  return {"es_payroll_item",
+          conformance::kVelmarTable,
+          {
+              FIELD(PayrollItemId, "payroll_item_id").Key(),
+              FIELD(PayrollItemAbmId, "payroll_item_abm_id").NotListed(),
+              FIELD(TimestampTms, "timestamp_tms"),
+              FIELD(ModtimestampTms, "modtimestamp_tms"),
+              FIELD(Name, "name").Width(31),
+              FIELD(IsHidden, "is_hidden_bool"),
+              FIELD(IsDeleted, "is_deleted_bool"),
+              FIELD(IsDeletePending, "is_delete_pending_bool"),
+              FIELD(Type, "type"),
+              FIELD(DefaultAmt, "default_amt").Amount().NotListed(),
+              FIELD(DefaultRatePct, "default_rate_pct").Amount().NotListed(),
+              FIELD(DefaultRateQnty, "default_rate_qnty").Amount().NotListed(),
+              FIELD(LimitAmt, "limit_amt").Amount().NotListed(),
+              FIELD(NonAnnualLimit, "non_annual_limit_bool").NotListed(),
+              FIELD(LimitType, "limit_type").NotListed(),
+              FIELD(ExpenseAccountId, "expense_account_id"),
+              FIELD(LiabilityAccountId, "liability_account_id"),
+              FIELD(AgencyId, "agency_id"),
+              FIELD(TaxTrackingType, "tax_tracking_type"),
+              FIELD(QuantityBasedOnHoursType, "quantity_based_on_hours_type"),
+              FIELD(DetailType, "detail_type"),
+              FIELD(AdjustGross, "adjust_gross_bool"),
+              FIELD(Special, "special"),
+              FIELD(IsEmployeeRec, "is_employee_rec_bool"),
+              FIELD(AllocateCost, "allocate_cost_bool"),
+              FIELD(AssistedServiceId, "assisted_service_id"),
+              FIELD(IsToSend, "is_to_send_bool"),
+              FIELD(BasedOnQuantity, "based_on_quantity_bool"),
+              FIELD(AgencyNum, "agency_num").Width(20).NotListed(),
+              FIELD(OvertimeMultiplierQnty, "overtime_multiplier_qnty").Amount(),
+              FIELD(DbHasTaxData, "db_has_tax_data_bool"),
+              FIELD(PaymentScheduleType, "payment_schedule_type"),
+              FIELD(PaymentScheduleNum, "payment_schedule_num"),
+              FIELD(PaymentScheduleDate, "payment_schedule_date").Date(),
+              FIELD(PaymentTemplateId, "payment_template_id"),
+          }};
+}
+
+/// The check flags the item deleted and so takes its tax row away, after which the tax step answers 6042.
+conformance::Subject<Record> PayrollItemRows() {
+  const auto row_status = [](const Util::Status& status) { return status.Failed() ? status : Util::Status(); };
+  return PayrollItems()
+      .Updating([=](Record& item, auto* t) { return row_status(item.Update(t)); })
+      .Loading([=](Record& item, Record& keys, auto* t) {
+        const Util::Status status = item.Load(keys.GetPayrollItemId(), t);
+        return item.GetDbHasTaxData() ? row_status(status) : status;
+      });
+}
+
+Record Untaxed(long id) {
+  Record item;
+  item.SetPayrollItemId(id);
+  return item;
+}
+
+/// Its state and its last rate are its id.
+Record Taxed(long id) {
+  Record item = Untaxed(id);
+  item.SetDbHasTaxData(1);
+  item.GetTax().SetState(static_cast<short>(id));
+  item.GetTax().SetDbHasTaxRateHistData(1);
+  item.GetTax().GetRateHistory()[3].SetTaxRatePct(std::to_string(id).c_str());
+  return item;
+}
+
+std::string TaxOf(const Record& item) {
+  return std::to_string(item.GetTax().GetState()) + ":" + TEXT(item.GetTax().GetRateHistory()[3], TaxRatePct);
+}
+
+class PayrollItemTest : public CompanyFileTest {
+ public:
+  /// The ids with a tax row, and the number of rates.
+  std::string StoredTaxes() {
+    return Sql(
+        "SELECT group_concat(payroll_item_id), (SELECT count(*) FROM es_payroll_item_tax_rate_hist) "
+        "FROM es_payroll_item_tax");
+  }
+
+  template <class What>
+  std::string WalkItems(What what) {
+    return Walk<PayrollItemEDIterator>([&](auto out) { PayrollItemEditList().Load(out, trans); }, what);
+  }
+};
+
+TEST_F(PayrollItemTest, Record) { PayrollItemRows().Check(*this); }
+
+TEST_F(PayrollItemTest, List) { PayrollItemRows().CheckList<PayrollItemEditList, PayrollItemEDIterator>(*this); }
+
+TEST_F(PayrollItemTest, IdZeroIsAnIdAndTheCompanyIdIsAlwaysZero) {
+  Record item = Taxed(0);
+  item.SetCompanyId(5);
+  ASSERT_OK(item.Add(nullptr));
+  EXPECT_EQ(item.GetCompanyId(), 0);
+  item.SetCompanyId(5);
+  ASSERT_OK(item.Update(nullptr));
+  EXPECT_EQ(item.GetCompanyId(), 0);
+  EXPECT_EQ(Sql("SELECT payroll_item_id, company_id FROM es_payroll_item"), "0|0");
+}
+
+TEST_F(PayrollItemTest, TheTaxRecordFollowsTheItemsFlags) {
+  Record item = Taxed(1);
+  item.SetDbHasTaxData(0);
+  ASSERT_OK(item.Add(trans));
+  EXPECT_CODE(6042, Untaxed(1).Update(trans));
+  EXPECT_EQ(StoredTaxes(), "NULL|0");
+
+  item = Taxed(2);
+  ASSERT_OK(item.Add(trans));
+  EXPECT_EQ(StoredTaxes(), "2|4");
+  item.SetDbHasTaxData(0);
+  item.GetTax().SetState(9);
+  ASSERT_OK(item.Update(trans));
+  EXPECT_EQ(Sql("SELECT payroll_item_abm_id, state FROM es_payroll_item_tax"), TEXT(item, PayrollItemAbmId) + "|9");
+
+  item = Taxed(2);
+  item.SetIsDeleted(1);
+  ASSERT_OK(item.Update(trans));
+  EXPECT_EQ(StoredTaxes(), "NULL|0");
+  EXPECT_CODE(6042, item.Update(trans));
+  EXPECT_EQ(StoredTaxes(), "NULL|0");
+}
+
+TEST_F(PayrollItemTest, TaxDataFirstGivenAtUpdateIsStored) {
+  Record added = Untaxed(1);
+  ASSERT_OK(added.Add(trans));
+  Sql("INSERT INTO es_payroll_item_tax_rate_hist (payroll_item_id, position) VALUES (1, 3)");
+  ASSERT_OK(Taxed(1).Update(trans));
+
+  Record loaded;
+  ASSERT_OK(loaded.Load(1, trans));
+  EXPECT_EQ(TaxOf(loaded), "1:1.00000");
+  EXPECT_EQ(TEXT(loaded.GetTax(), PayrollItemAbmId), TEXT(added, PayrollItemAbmId));
+}
+
+TEST_F(PayrollItemTest, UpdateOfAnAbsentItemWritesNothing) {
+  EXPECT_CODE(6042, Taxed(1).Update(trans));
+  EXPECT_EQ(StoredTaxes(), "NULL|0");
+}
+
+TEST_F(PayrollItemTest, NoItemShowsTheTaxesOfThePreviousOne) {
+  Record without_rates = Taxed(4);
+  without_rates.GetTax().SetDbHasTaxRateHistData(0);
+  for (Record item : {Taxed(1), Untaxed(2), Taxed(3), without_rates}) ASSERT_OK(item.Add(trans));
+  EXPECT_EQ(WalkItems(TaxOf), "1:1.00000 0: 3:3.00000 4:");
+
+  for (const auto& [id, expected] : {std::pair{2, "0:"}, {4, "4:"}, {99, "0:"}}) {
+    Record item = Taxed(1);
+    EXPECT_TRUE(item.Load(id, trans).Succeeded());
+    EXPECT_EQ(TaxOf(item), expected) << id;
+  }
+}
+
+TEST_F(PayrollItemTest, AFailedTaxStepFailsTheItemButNotTheWalk) {
+  for (Record item : {Taxed(1), Taxed(2), Taxed(3)}) ASSERT_OK(item.Add(trans));
+  FailOn("INSERT", "es_payroll_item_tax");
+  FailOn("UPDATE", "es_payroll_item_tax");
+  EXPECT_CODE(-6025, Taxed(1).Update(trans));
+  EXPECT_CODE(-6023, Taxed(4).Add(trans));
+  Heal();
+
+  FailReading("es_payroll_item_tax", "state", "payroll_item_id = 2");
+  EXPECT_CODE(-6024, Record().Load(2, trans));
+  EXPECT_EQ(WalkItems(TaxOf), "1:1.00000 0: 3:3.00000 0:");
+}
+
+TEST_F(PayrollItemTest, ALongMultiplierIsDroppedAndALongNameEndsTheWalk) {
+  Sql("INSERT INTO es_payroll_item (payroll_item_id, name, overtime_multiplier_qnty) VALUES "
+      "(1, 'a', '1.50000'), (2, 'b', printf('%.22c', '9')), (3, printf('%.32c', 'c'), NULL), (4, 'd', NULL)");
+  EXPECT_EQ(WalkItems([](const Record& item) { return TEXT(item, Name) + TEXT(item, OvertimeMultiplierQnty); }),
+            "a1.50000 b");
+  EXPECT_CODE(DMDatabase::kDoesNotFit, LastStatus());
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+// Faults from underneath the library. Each must be made before the company file is opened.
+#pragma once
+
+/// Makes SQLite's writes to the disk fail, through a wrapper around its default VFS.
+class DiskFaults {
+ public:
+  DiskFaults();
+  ~DiskFaults();
+
+  /// Lets `count` writes and syncs pass; those after them answer the SQLite result `error`.
+  static void FailAfter(int count, int error);
+  /// Ends the fault, and answers whether it struck.
+  static bool Heal();
+};
+
+/// Makes one statement of the next connection fail, whatever it reads or writes.
+class StatementFaults {
+ public:
+  StatementFaults();
+  ~StatementFaults();
+
+  /// Lets `count` statements pass, and interrupts the one after them.
+  static void FailAfter(int count);
+  /// Ends the fault, and answers whether it struck.
+  static bool Heal();
+};
