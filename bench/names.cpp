@@ -41,7 +41,6 @@ struct PlainCustomers {
     const std::string_view abm_id = PlainAbmId(id);
     read_addresses.Run({id});
     expire_addresses.Run({id});
-    read_addresses.Run({id});
     addresses.Insert({abm_id, id});
     users.Insert({id, abm_id});
     read_fields.Run({abm_id});

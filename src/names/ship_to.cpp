@@ -211,9 +211,9 @@ Status KAVROShipToList::Save(long name_id, Unseen unseen, DMTransaction* trans) 
 }
 
 Status KAVROShipToList::Merge(long name_id, DMTransaction* trans) {
-  if (std::ranges::all_of(entries_, &Element::IsNew)) KAVRO_TRY(DBExpireAll(name_id, trans));
   KAVROShipToList stored;
-  if (!entries_.empty()) KAVRO_TRY(stored.Load(name_id, trans));
+  const bool keeps_none = std::ranges::all_of(entries_, &Element::IsNew);
+  KAVRO_TRY(keeps_none ? DBExpireAll(name_id, trans) : stored.Load(name_id, trans));
 
   struct Match {
     Element* stored;
