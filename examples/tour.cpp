@@ -111,6 +111,40 @@ void ShowContacts(Transaction trans) {
 
 // Names
 
+void SaveNames(Transaction trans) {
+  KAVROCustomerEditListElement customer;
+  customer.SetNewCustomerId(101);
+  customer.SetRootId(101);
+  Must(customer.SetName("Harbour Marine"));
+  customer.GetCurrentContact().SetNameId(101);
+  KAVROShipToEditElement address;
+  address.SetNameId(101);
+  Must(address.SetCity("Nelson"));
+  Must(customer.SetDefaultShipTo(address));
+  Must(customer.Add(trans));
+
+  KAVROVendorEditListElement vendor;
+  vendor.SetNewVendorId(102);
+  Must(vendor.SetName("Southern Timber"));
+  Must(vendor.SetTaxIdentifier("12-3456789"));  // stored enciphered
+  vendor.GetCurrentContact().SetNameId(102);
+  Must(vendor.Add(trans));
+}
+
+void ShowNames(Transaction trans) {
+  KAVROCustomerEditListElement customer;
+  Must(customer.Load(101, trans));
+  char city[32] = "";
+  if (const KAVROShipToEditElement* address = customer.GetDefaultShipTo()) Must(address->GetCity(city));
+  std::printf("customer 101: %s, ships to %s\n", customer.GetName(), city);
+
+  VendorEDIterator* vendors = nullptr;
+  VendorEditList().Load(&vendors, trans);
+  Walk(vendors, [](const KAVROVendorEditListElement& vendor) {
+    std::printf("vendor %ld: %s\n", vendor.GetVendorId(), vendor.GetName());
+  });
+}
+
 // Items
 
 // Pricing
@@ -192,6 +226,7 @@ int main() {
   SaveLists(trans);
   SaveAccounts(trans);
   SaveContacts(trans);
+  SaveNames(trans);
   SavePricing(trans);
   SaveEmployees(trans);
   Must(trans->Commit());
@@ -202,6 +237,7 @@ int main() {
   ShowLists(trans);
   ShowAccounts(trans);
   ShowContacts(trans);
+  ShowNames(trans);
   ShowPricing(trans);
   ShowEmployees(trans);
   RenameClass(trans);

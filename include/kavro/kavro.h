@@ -39,6 +39,12 @@
 #include <kavro/contacts/field_info.h>
 
 // Names
+#include <kavro/names/credit_card_info.h>
+#include <kavro/names/customer.h>
+#include <kavro/names/other_name.h>
+#include <kavro/names/ship_to.h>
+#include <kavro/names/vendor.h>
+#include <kavro/names/vendor_bank_account.h>
 
 // Items
 

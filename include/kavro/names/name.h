@@ -1,0 +1,134 @@
+// What customers, vendors and other names have in common.
+//
+// A name is kept in a user and an internal row under one id. A setter marks the half that holds its field, and Update
+// writes the marked halves and the dirty children. Without a transaction the operations use the open file's.
+//
+// The caller sets the id of a new name and the owner ids of its children (a contact's name id, or its alternate id and
+// type; an address's name id; a bank account's vendor id). No operation does, and a name whose contact does not carry
+// its id is in no list.
+#pragma once
+
+#include <kavro/contacts/contact.h>
+#include <kavro/contacts/custom_field.h>
+#include <kavro/core/display_index.h>
+#include <kavro/core/element.h>
+
+namespace kavro {
+
+struct NameRow {
+  long company_id;
+  long id;
+  char abm_id[17];
+  long timestamp_tms;
+  long internal_modtimestamp_tms;
+  long user_modtimestamp_tms;
+  char name[42];
+  short is_hidden;
+  short is_deleted;
+  short is_delete_pending;
+  long sales_rep_id;
+  long attributes_id;
+  long parent_id;
+  short sublevel;
+  short has_notes;
+  short transmit_memo;
+  char open_date[11];
+  char nonemployee_pay_period_end_date[11];
+  long currency_id;
+  char list_ident[65];
+  char external_ident[65];
+  short has_attachments;
+};
+
+/// The row of a customer or vendor.
+struct TradingNameRow : NameRow {
+  long terms_id;
+  long sales_tax_code_id;
+  short country_num;
+  char credit_limit_amt[22];
+  char end_balance_amt[22];
+  char end_balance_home_amt[22];
+  long class_id;
+};
+
+/// The accessors that every name has. Its texts are not here, since each kind trims them by its own rule.
+template <class Base, class Row>
+class KAVRO_API Name : public Base {
+ public:
+  /// Not stored: every operation makes it 0.
+  KAVRO_NUMBER(long, CompanyId, row_.company_id)
+  void SetNewCompanyId(long id) {
+    SetCompanyId(id);
+    Raise(changed_.user, changed_.internal);
+  }
+  KAVRO_NUMBER(long, TimestampTms, row_.timestamp_tms, changed_.user)
+  KAVRO_NUMBER(long, InternalModtimestampTms, row_.internal_modtimestamp_tms, changed_.internal)
+  KAVRO_NUMBER(long, UserModtimestampTms, row_.user_modtimestamp_tms, changed_.user)
+  KAVRO_NUMBER(long, ModtimestampTms, row_.user_modtimestamp_tms, changed_.user)
+  KAVRO_NUMBER(short, IsHidden, row_.is_hidden, changed_.user)
+  KAVRO_NUMBER(short, IsDeleted, row_.is_deleted, changed_.user)
+  KAVRO_NUMBER(short, IsDeletePending, row_.is_delete_pending, changed_.user)
+  KAVRO_NUMBER(long, SalesRepId, row_.sales_rep_id, changed_.user)
+  KAVRO_NUMBER(long, AttributesId, row_.attributes_id, changed_.user)
+  KAVRO_NUMBER(long, ParentId, row_.parent_id, changed_.user)
+  KAVRO_NUMBER(short, Sublevel, row_.sublevel, changed_.user)
+  KAVRO_NUMBER(short, HasNotes, row_.has_notes, changed_.user)
+  KAVRO_NUMBER(short, TransmitMemo, row_.transmit_memo, changed_.internal)
+  KAVRO_NUMBER(long, CurrencyId, row_.currency_id, changed_.user)
+  KAVRO_NUMBER(short, HasAttachments, row_.has_attachments, changed_.user)
+
+  KAVROContactEditElement& GetCurrentContact() { return contact_; }
+  const KAVROContactEditElement& GetCurrentContact() const { return contact_; }
+
+ protected:
+  void SetNewId(long id) {
+    row_.id = id;
+    Raise(changed_.user, changed_.internal);
+  }
+  void ClearName() {
+    row_ = {};
+    changed_ = {};
+    contact_.Clear();
+  }
+
+  Row row_{};
+  ChangedHalves changed_;
+  KAVROContactEditElement contact_;
+};
+
+/// What customers and vendors have beyond that: two additional contacts, custom fields, and terms of trade.
+template <class Base, class Row>
+class KAVRO_API TradingName : public Name<Base, Row> {
+ protected:
+  using Name<Base, Row>::row_;
+  using Name<Base, Row>::changed_;
+
+ public:
+  KAVRO_NUMBER(long, TermsId, row_.terms_id, changed_.user)
+  KAVRO_NUMBER(long, SalesTaxCodeId, row_.sales_tax_code_id, changed_.user)
+  KAVRO_NUMBER(short, CountryNum, row_.country_num, changed_.user)
+  KAVRO_NUMBER(long, ClassId, row_.class_id, changed_.user)
+
+  /// Index 1 gives the second, and any other the first. Add stores those whose type is not 0; Delete leaves them.
+  KAVROContactEditElement& GetAddlContact(short index) { return additional_contacts_[index == 1]; }
+  const KAVROContactEditElement& GetAddlContact(short index) const { return additional_contacts_[index == 1]; }
+  /// Update saves them when one is dirty or the user half is marked; so a list that was only emptied needs the mark.
+  KAVROCustomFieldList& GetCustomFields() { return custom_fields_; }
+  const KAVROCustomFieldList& GetCustomFields() const { return custom_fields_; }
+
+ protected:
+  void ClearTradingName() {
+    this->ClearName();
+    for (KAVROContactEditElement& contact : additional_contacts_) contact.Clear();
+    custom_fields_.Clear();
+  }
+
+  KAVROContactEditElement additional_contacts_[2];
+  KAVROCustomFieldList custom_fields_;
+
+ private:
+  template <class>
+  friend class TradingNameTable;
+};
+
+}  // namespace kavro

@@ -1,0 +1,113 @@
+// The stored side of what names share: their common columns, and the steps of customers and vendors with children.
+#pragma once
+
+#include <kavro/names/name.h>
+
+#include "contacts/contact_list.h"
+#include "core/split_table.h"
+
+namespace kavro {
+
+Columns<NameRow> NameUserColumns(const char* key, const char* abm_id);
+Columns<NameRow> NameInternalColumns(const char* key);
+Columns<TradingNameRow> TradingNameUserColumns(const char* key, const char* abm_id);
+Columns<TradingNameRow> TradingNameInternalColumns(const char* key);
+
+/// List columns that fill the current contact.
+template <class Element>
+ListColumns<Element> IntoContact(const ListColumns<KAVROContactEditElement>& columns) {
+  return Into<Element>([](Element& name) -> KAVROContactEditElement& { return name.GetCurrentContact(); }, columns);
+}
+
+/// The tables of customers or of vendors.
+template <class Row>
+class TradingNameTable : public SplitTable<Row> {
+ public:
+  using SplitTable<Row>::SplitTable;
+
+  template <class Base>
+  static Status LoadContacts(TradingName<Base, Row>& name, DMTransaction* trans) {
+    KAVRO_TRY(name.contact_.LoadCurrent(name.row_.id, trans));
+    KAVRO_TRY(name.additional_contacts_[0].LoadAdditional(name.row_.id, 1, trans));
+    return name.additional_contacts_[1].LoadAdditional(name.row_.id, 2, trans);
+  }
+
+  template <class Base>
+  static Status AddContacts(TradingName<Base, Row>& name, DMTransaction* trans) {
+    KAVRO_TRY(name.contact_.Add(trans));
+    for (KAVROContactEditElement& contact : name.additional_contacts_) {
+      if (contact.GetAdditionalContactsType() != 0) KAVRO_TRY(contact.Add(trans));
+    }
+    return {};
+  }
+
+  /// Writes the changed halves, and between them the changed children, of which `last_child` writes the name's own. It
+  /// is given the status so far and answers it when it has nothing to write: the result is that of the last write.
+  template <class Base>
+  Status Update(TradingName<Base, Row>& name, DMTransaction* trans,
+                FunctionRef<Status(const Status&)> last_child) const {
+    Row& row = name.row_;
+    Status last;
+    if (name.changed_.user.IsRaised()) {
+      last = this->user.DBUpdate(row, trans);
+      if (last.Failed() || IsNoRecord(last)) return last;
+    }
+    if (row.is_deleted) {
+      KAVRO_TRY(last = DeleteCustomFields(name, trans));
+      return this->FinishUpdate(row, name.changed_, trans, last);
+    }
+
+    if (name.changed_.user.IsRaised() || name.custom_fields_.IsDirty()) {
+      last = this->LoadAbmId(row, trans);
+      if (last.Failed() || IsNoRecord(last)) return last;
+      KAVRO_TRY(last = name.custom_fields_.Update(row.abm_id, trans));
+    }
+    if (name.contact_.IsDirty()) KAVRO_TRY(last = name.contact_.Update(trans));
+    for (KAVROContactEditElement& contact : name.additional_contacts_) {
+      if (contact.IsDirty()) KAVRO_TRY(last = contact.AddOrUpdate(trans));
+    }
+    KAVRO_TRY(last = last_child(last));
+    return this->FinishUpdate(row, name.changed_, trans, last);
+  }
+
+  /// The steps of a Delete that come before the rows are removed.
+  template <class Base>
+  Status RetireChildren(TradingName<Base, Row>& name, DMTransaction* trans) const {
+    KAVRO_TRY(DeleteCustomFields(name, trans));
+    return name.contact_.Expire(trans);
+  }
+
+  /// `name` holds only its id.
+  template <class Base>
+  Status Repair(TradingName<Base, Row>& name, DMTransaction* trans) const {
+    Row& row = name.row_;
+    KAVRO_TRY(this->RepairMissingInternal(row, trans, [&] {
+      for (char* balance : {row.end_balance_amt, row.end_balance_home_amt}) {
+        DMDatabase::CopyData(balance, "0.0", sizeof(row.end_balance_amt));
+      }
+    }));
+    KAVRO_TRY(LoadContacts(name, trans));
+    return name.custom_fields_.Load(row.abm_id, trans);
+  }
+
+ private:
+  template <class Base>
+  Status DeleteCustomFields(TradingName<Base, Row>& name, DMTransaction* trans) const {
+    KAVRO_TRY(this->LoadAbmId(name.row_, trans));
+    return name.custom_fields_.Delete(name.row_.abm_id, trans);
+  }
+};
+
+/// The frame of a load: checks the transaction, clears the name, gives it its id, and runs `read`.
+template <class Element>
+Status LoadName(Element& name, NameRow& row, long id, DMTransaction* trans, FunctionRef<Status(DMTransaction*)> read,
+                const SourceContext& where = SourceContext::Current()) {
+  const auto body = [&](DMTransaction* held) {
+    name.Clear();
+    row.id = id;
+    return read(held);
+  };
+  return Operation(Check::kUsable, trans, body, where);
+}
+
+}  // namespace kavro
