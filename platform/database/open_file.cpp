@@ -54,8 +54,9 @@ Util::Status CreateKeyFile(const std::filesystem::path& path) {
 }  // namespace
 
 Util::Status CompanyFile::Open(const std::filesystem::path& path, const Options& options,
-                               std::unique_ptr<CompanyFile>* out) {
+                               std::unique_ptr<CompanyFile>* out) try {
   if (!out) return Util::Status::GetNullPtrArg();
+  if (path.empty()) return {kCannotOpen, "no path is given"};
   if (active_file) return Refusal(path, "another company file is open");
   // One file has one identity, however the caller spells its path.
   std::error_code error;
@@ -67,6 +68,8 @@ Util::Status CompanyFile::Open(const std::filesystem::path& path, const Options&
   Util::Status status = file->Activate();
   if (status.Succeeded()) *out = std::move(file);
   return status;
+} catch (const std::bad_alloc&) {
+  return Util::Status::GetAllocFailed();
 }
 
 OpenFile::~OpenFile() {
@@ -86,6 +89,10 @@ Util::Status OpenFile::Activate() {
 }
 
 Util::Status OpenFile::Create() {
+  // SQLite would play such a log into the new file. One whose file has come meanwhile is another creator's.
+  if (const std::string log = path_.string() + "-wal"; Exists(log) && !Exists(path_)) {
+    return Refusal(log, "is left from an earlier file of this name; put that file back, or remove this one");
+  }
   NewFile file(path_);
   if (!file.IsOpen()) return CannotCreate(path_);
   Util::Status status = WriteSchema(file, path_);

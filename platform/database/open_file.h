@@ -22,6 +22,7 @@ class Transaction final : public DMTransaction {
   void SetSqlCode(long sqlcode) override { sqlcode_ = sqlcode; }
   IDBFileMgr* GetFileMgr() const override { return &file_; }
   long GetCurrentTimestamp(char* stamp) override { return connection_.TakeStamp(stamp); }
+  long GetCommittedTimestamp(char* stamp) override { return connection_.TakeCommittedStamp(stamp); }
   long GetSqlCode() const override { return sqlcode_; }
   size_t GetNestingLevel() const override { return connection_.NestingLevel(); }
   std::shared_ptr<const UnitOfWork> GetUnitOfWork() const override { return connection_.InnermostLevel(); }

@@ -81,7 +81,7 @@ void Release::operator()(Prepared* statement) const {
 }
 
 Connection::~Connection() {
-  while (!levels_.empty()) Rollback();
+  if (!levels_.empty()) levels_.front()->undone = true;  // closing rolls back
   cache_.clear();
   sqlite3_close_v2(db_);
 }
@@ -100,12 +100,14 @@ long Connection::RunScript(const std::string& sql) {
 }
 
 long Connection::Run(std::string_view sql, std::span<const Input> inputs, std::span<sqlvar> outputs) {
-  const Statement statement = Start(sql, inputs, /*copy=*/false);
-  if (!statement) return sqlcode;
-  if (failed_ && !sqlite3_stmt_readonly(statement->handle.get())) {
-    return Fail(kTransactionFailed, "the transaction has failed and must be rolled back");
-  }
-  return statement->uses_clock ? ExecuteStamped(statement, outputs) : Execute(statement, outputs);
+  return WithinMemory([&] {
+    const Statement statement = Start(sql, inputs, /*copy=*/false);
+    if (!statement) return sqlcode;
+    if (failed_ && !sqlite3_stmt_readonly(statement->handle.get())) {
+      return Fail(kTransactionFailed, "the transaction has failed and must be rolled back");
+    }
+    return statement->uses_clock ? ExecuteStamped(statement, outputs) : Execute(statement, outputs);
+  });
 }
 
 Statement Connection::Prepare(std::string_view sql) {
@@ -245,7 +247,11 @@ void Connection::Deliver(std::span<sqlvar> outputs) {
 }
 
 long Connection::Fail(long code, std::string_view message) {
-  message_ = message;
+  try {
+    message_ = message;
+  } catch (const std::bad_alloc&) {
+    message_.clear();
+  }
   return sqlcode = code;
 }
 

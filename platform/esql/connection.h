@@ -4,6 +4,7 @@
 #include <kavro/platform/esql.h>
 
 #include <memory>
+#include <new>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -36,6 +37,7 @@ using Statement = std::unique_ptr<Prepared, Release>;
 
 /// One SQLite connection with its statement cache, its transaction levels and the file's clock.
 /// A function that answers a long answers an SQLCODE, which it also leaves in the communication area.
+/// Run and the functions of the levels never throw, so the levels here always match SQLite's.
 class Connection : public SQLCA {
  public:
   Connection() = default;
@@ -70,6 +72,8 @@ class Connection : public SQLCA {
   std::shared_ptr<const DBMgr::UnitOfWork> InnermostLevel() const { return levels_.empty() ? nullptr : levels_.back(); }
   /// A stamp that every later change exceeds and no earlier one does.
   long TakeStamp(char* stamp);
+  /// The same, for a reader who forgets the pending rows.
+  long TakeCommittedStamp(char* stamp);
   const char* ClockText() const { return clock_text_.c_str(); }
 
  private:
@@ -84,6 +88,15 @@ class Connection : public SQLCA {
     size_t size;
   };
 
+  template <class Steps>
+  long WithinMemory(const Steps& steps) {
+    try {
+      return steps();
+    } catch (const std::bad_alloc&) {
+      return Fail(kOutOfMemory, "out of memory");
+    }
+  }
+
   Statement Prepare(std::string_view sql);
   long Execute(const Statement& statement, std::span<sqlvar> outputs);
   long Stage(const Statement& statement, std::span<sqlvar> outputs);
@@ -94,6 +107,7 @@ class Connection : public SQLCA {
   long ReadClock(std::span<char> stamp);
   long AdvanceClock();
   long StoreClock();
+  long RollbackAll();
 
   sqlite3* db_ = nullptr;
   std::unordered_map<std::string, Prepared, TextHash, std::equal_to<>> cache_;
@@ -109,7 +123,7 @@ class Connection : public SQLCA {
   std::string clock_text_;
   bool clock_pending_ = false;  // the open transaction has stamped rows, and the file's clock lags behind
   bool stamp_taken_ = false;    // a load has seen this very time
-  bool pending_time_seen_ = false;
+  char stored_clock_[DBMgr::kStampSize] = "";  // the file's clock, while it lags behind
 };
 
 }  // namespace ESQL

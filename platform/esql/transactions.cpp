@@ -3,6 +3,7 @@
 // The clock makes load stamps exact. The file keeps the latest time that a committed row was stamped with. A writer,
 // who holds the write lock, stamps its rows later than that, whatever the wall clock says, and stores the new time
 // when it commits. A reader takes the stored time as its stamp: every change that it cannot see yet is later.
+// A writer who loads takes its own pending time, which holds only if it commits: no other writer has heard of it.
 
 #include <sqlite3.h>
 
@@ -14,9 +15,15 @@ namespace ESQL {
 
 long Connection::Begin() {
   if (failed_) return Fail(kTransactionFailed, "the transaction has failed and must be rolled back");
-  if (Run(levels_.empty() ? "BEGIN IMMEDIATE" : "SAVEPOINT level") < 0) return sqlcode;
-  levels_.push_back(std::make_shared<DBMgr::UnitOfWork>(DBMgr::UnitOfWork{.outer = InnermostLevel()}));
-  return sqlcode;
+  return WithinMemory([&] {
+    levels_.push_back(std::make_shared<DBMgr::UnitOfWork>(DBMgr::UnitOfWork{.outer = InnermostLevel()}));
+    const bool outermost = levels_.size() == 1;
+    if (Run(outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT level") < 0) {
+      levels_.pop_back();
+      if (outermost) failed_ = false;  // there was nothing to lose
+    }
+    return sqlcode;
+  });
 }
 
 long Connection::Commit() {
@@ -26,7 +33,7 @@ long Connection::Commit() {
     if (Run("RELEASE level") < 0) return sqlcode;
   } else {
     if ((clock_pending_ && StoreClock() < 0) || Run("COMMIT") < 0) return sqlcode;
-    clock_pending_ = pending_time_seen_ = false;
+    clock_pending_ = false;
   }
   levels_.pop_back();
   return sqlcode;
@@ -35,42 +42,46 @@ long Connection::Commit() {
 long Connection::Rollback() {
   if (levels_.empty()) return Fail(kNoTransaction, "no transaction is open");
   levels_.back()->undone = true;
+  if (levels_.size() == 1) return RollbackAll();
   levels_.pop_back();
-  const bool open = !sqlite3_get_autocommit(db_);
-  if (!levels_.empty()) {
-    if (open && (Run("ROLLBACK TO level") < 0 || Run("RELEASE level") < 0)) {
-      failed_ = true;
-      return sqlcode;
-    }
-    return sqlcode = 0;
-  }
+  if (sqlite3_get_autocommit(db_) || (Run("ROLLBACK TO level") == 0 && Run("RELEASE level") == 0)) return sqlcode = 0;
+  failed_ = true;
+  return sqlcode;
+}
 
-  failed_ = false;
-  const long result = open ? Run("ROLLBACK") : 0;
-  // The rows are gone, but a load holds their time as its stamp: other writers must get past it too.
-  if (pending_time_seen_) StoreClock();
-  clock_pending_ = pending_time_seen_ = false;
-  return sqlcode = result;
+/// While SQLite's transaction stays open, so does its level: later statements must not pass for committed.
+long Connection::RollbackAll() {
+  if (!sqlite3_get_autocommit(db_)) RunScript("ROLLBACK");  // uncached, so that it needs no memory of ours
+  failed_ = !sqlite3_get_autocommit(db_);
+  if (failed_) return sqlcode;
+  levels_.pop_back();
+  clock_pending_ = false;
+  return sqlcode = 0;
 }
 
 /// The rows and the clock must commit together, so a statement outside any level gets one of its own.
 long Connection::ExecuteStamped(const Statement& statement, std::span<sqlvar> outputs) {
-  if (!levels_.empty()) return AdvanceClock() < 0 ? sqlcode : Execute(statement, outputs);
+  const auto execute = [&] { return AdvanceClock() < 0 ? sqlcode : Execute(statement, outputs); };
+  if (!levels_.empty()) return execute();
 
   if (Begin() < 0) return sqlcode;
-  const long result = ExecuteStamped(statement, outputs);
+  const long result = WithinMemory(execute);
   sqlite3_reset(statement->handle.get());
   if (result == 0 && Commit() == 0) return sqlcode;
   const long outcome = sqlcode;
-  const std::string message = message_;
-  Rollback();
-  return Fail(outcome, message);
+  return Rollback() < 0 ? sqlcode : sqlcode = outcome;
 }
 
 long Connection::TakeStamp(char* stamp) {
-  if (!clock_pending_) return ReadClock({stamp, DBMgr::kStampSize});
+  if (!clock_pending_) return TakeCommittedStamp(stamp);
   stamp[clock_text_.copy(stamp, DBMgr::kStampSize - 1)] = '\0';
-  stamp_taken_ = pending_time_seen_ = true;
+  stamp_taken_ = true;
+  return sqlcode = 0;
+}
+
+long Connection::TakeCommittedStamp(char* stamp) {
+  if (!clock_pending_) return ReadClock({stamp, DBMgr::kStampSize});
+  std::ranges::copy(stored_clock_, stamp);
   return sqlcode = 0;
 }
 
@@ -83,16 +94,16 @@ long Connection::ReadClock(std::span<char> stamp) {
 
 long Connection::AdvanceClock() {
   if (!clock_pending_) {
-    char text[DBMgr::kStampSize];
-    if (ReadClock(text) < 0) return sqlcode;
-    const std::optional<Time> stored = ParseTime(text);
+    if (ReadClock(stored_clock_) < 0) return sqlcode;
+    const std::optional<Time> stored = ParseTime(stored_clock_);
     if (!stored) return Fail(kCorrupt, "the file's clock is damaged");
     clock_ = std::max(clock_, *stored);
-    clock_pending_ = stamp_taken_ = true;
+    stamp_taken_ = true;
   }
   const Time time = std::max(WallClock(), clock_ + std::chrono::milliseconds(stamp_taken_ ? 1 : 0));
   if (time != clock_) clock_text_ = FormatTimestamp(time);
   clock_ = time;
+  clock_pending_ = true;
   stamp_taken_ = false;
   return sqlcode = 0;
 }

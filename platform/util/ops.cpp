@@ -4,29 +4,32 @@
 #include <cstdio>
 
 namespace Util {
+namespace {
 
-StatusHistory& GetStatusHistory() {
-  static StatusHistory history;
-  return history;
-}
+// Made as the library loads, and not on first use, so that they outlive the application's own global objects.
+constinit StatusHistory history;
+Ops process_ops;
 
-Ops& GetOps() {
-  static Ops ops;
-  return ops;
-}
+}  // namespace
+
+StatusHistory& GetStatusHistory() { return history; }
+
+Ops& GetOps() { return process_ops; }
 
 void Ops::MessageFunctor::operator()(const char* format, ...) const {
   va_list arguments;
   va_start(arguments, format);
-  const std::optional<std::string> text = FormatStringV(format, arguments);
-  va_end(arguments);
-
-  const LogLine line{level_, event_type_, where_, text ? text->c_str() : format};
-  if (ops_.sink_) {
-    ops_.sink_(line);
-  } else if (level_ >= kFailureLevel) {
-    std::fprintf(stderr, "kavro: %s:%u: %s\n", where_.file, where_.line, line.text);
+  try {
+    const std::optional<std::string> text = FormatStringV(format, arguments);
+    const LogLine line{level_, event_type_, where_, text ? text->c_str() : format};
+    if (ops_.sink_) {
+      ops_.sink_(line);
+    } else if (level_ >= kFailureLevel) {
+      std::fprintf(stderr, "kavro: %s:%u: %s\n", where_.file, where_.line, line.text);
+    }
+  } catch (...) {  // the line is lost, but its writer may still have to roll back
   }
+  va_end(arguments);
 }
 
 bool Ops::Verify(bool condition, const char* expression, const SourceContext& where) const {

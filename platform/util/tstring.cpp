@@ -78,7 +78,8 @@ char* TString::GetSharedEmpty() {
 TString::TString(const char* text, size_t count) {
   if (!text || !*text) return;
   const size_t length = count ? strnlen(text, count) : std::strlen(text);
-  text_ = NewText(ExactBlock((count ? count : length) + 1), {text, length});
+  // A count such as npos only says "no limit", and would wrap the block's size.
+  text_ = NewText(ExactBlock((count && std::in_range<int>(count) ? count : length) + 1), {text, length});
 }
 
 TString::TString(const TString& other) {

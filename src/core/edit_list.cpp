@@ -9,7 +9,20 @@ using namespace kavro;
 
 namespace {
 
-using Stamp = std::array<char, DBMgr::kStampSize>;
+/// A stamp taken in a transaction may be the time of rows that never commit, which other writers then use again.
+struct Stamp {
+  char taken[DBMgr::kStampSize] = "";
+  char committed[DBMgr::kStampSize] = "";
+  std::shared_ptr<const DBMgr::UnitOfWork> transaction;
+
+  const char* Text() const { return transaction && transaction->undone ? committed : taken; }
+};
+
+long TakeStamp(DMTransaction& trans, Stamp& stamp) {
+  for (auto level = trans.GetUnitOfWork(); level; level = level->outer) stamp.transaction = level;
+  const long result = stamp.transaction ? trans.GetCommittedTimestamp(stamp.committed) : 0;
+  return result < 0 ? result : trans.GetCurrentTimestamp(stamp.taken);
+}
 
 /// One stamp per list type, and after them the one previous stamp.
 std::array<Stamp, DB_NUMLISTS + 1> stamps;
@@ -40,7 +53,7 @@ Status EditList::GetLoadStamp(DBVelMarType type, char* out) {
     if (!out) return Status::GetNullPtrArg();
     *out = '\0';
     const Stamp* stamp = StampOf(type);
-    return stamp ? CopyStatus(CopyData(out, stamp->data(), DBMgr::kStampSize)) : Status::GetFailed();
+    return stamp ? CopyStatus(CopyData(out, stamp->Text(), DBMgr::kStampSize)) : Status::GetFailed();
   });
 }
 
@@ -51,12 +64,12 @@ Status EditList::SaveLoadStamp(DBVelMarType type, DMTransaction* trans) {
     const DBMgr::IDBFileMgr* file = trans->GetFileMgr();
     if (!file) return Status::GetNullPtrArg();
 
-    Stamp fresh{};
+    Stamp fresh;
     Status status;
     if (file->GetTimestampMode() == DBMgr::IDBFileMgr::kStampsFromTransaction) {
-      status.SetStatusCode(trans->GetCurrentTimestamp(fresh.data()));
+      status.SetStatusCode(TakeStamp(*trans, fresh));
     } else {
-      status = GetUTCTime(fresh.data());
+      status = GetUTCTime(fresh.taken);
     }
     if (status.Failed()) return status;
     previous_stamp = *stamp;

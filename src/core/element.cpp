@@ -1,7 +1,6 @@
 #include <kavro/core/element.h>
 #include <kavro/platform/tstring.h>
 
-#include <exception>
 #include <set>
 #include <string>
 
@@ -62,7 +61,7 @@ void KAVROEditListElement::ReportDecryptionError(const char* field_description, 
   reporting = true;
   try {
     LogAndNotify(field_description, record_name, status);
-  } catch (const std::exception&) {
+  } catch (...) {
     Report(Status::GetFailed()).Ignore();
   }
   reporting = false;

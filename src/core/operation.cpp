@@ -2,22 +2,22 @@
 
 #include <kavro/core/change_flag.h>
 
-#include <exception>
 #include <new>
+#include <vector>
 
 namespace kavro {
 namespace {
 
 int open_operations = 0;
-/// What the outermost operation has saved so far; made at its first save.
-std::shared_ptr<DBMgr::UnitOfWork> operation_work;
+/// What the outermost operation has saved so far: a unit for each transaction level that it saved in.
+std::vector<std::shared_ptr<DBMgr::UnitOfWork>> operation_work;
 
 Status WithoutExceptions(FunctionRef<Status()> body) {
   try {
     return body();
   } catch (const std::bad_alloc&) {
     return Status::GetAllocFailed();
-  } catch (const std::exception&) {
+  } catch (...) {
     return Status::GetFailed();
   }
 }
@@ -27,19 +27,19 @@ Status WithoutExceptions(FunctionRef<Status()> body) {
 void ChangeFlag::MarkSaved(const DMTransaction* trans) {
   if (!IsRaised()) return;
   std::shared_ptr<const DBMgr::UnitOfWork> level = trans ? trans->GetUnitOfWork() : nullptr;
-  if (open_operations > 0 && !operation_work) {
-    operation_work = std::make_shared<DBMgr::UnitOfWork>(DBMgr::UnitOfWork{.outer = level});
+  if (open_operations > 0 && (operation_work.empty() || operation_work.back()->outer != level)) {
+    operation_work.push_back(std::make_shared<DBMgr::UnitOfWork>(DBMgr::UnitOfWork{.outer = level}));
   }
-  save_ = open_operations > 0 ? operation_work : std::move(level);
+  save_ = open_operations > 0 ? operation_work.back() : std::move(level);
   raised_ = false;
 }
 
 Status Operation(FunctionRef<Status()> body, const SourceContext& where) {
   ++open_operations;
   Status status = WithoutExceptions(body);
-  if (--open_operations == 0 && operation_work) {
-    operation_work->undone = status.Failed();
-    operation_work = nullptr;
+  if (--open_operations == 0) {
+    for (const auto& work : operation_work) work->undone = status.Failed();
+    operation_work.clear();
   }
   return Report(std::move(status), where);
 }

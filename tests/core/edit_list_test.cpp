@@ -51,6 +51,25 @@ TEST_F(EditListTest, NoChangeIsMissedWhenTheWallClockIsBehind) {
   EXPECT_EQ(Changed(), "3");
 }
 
+TEST_F(EditListTest, AWriterWhoGetsInAsALoadsTransactionIsLostIsNotMissed) {
+  Sql("UPDATE kavro_file SET clock = '29990101000000.000';"
+      "CREATE TRIGGER t BEFORE INSERT ON abmc_class WHEN new.class_id = 9 BEGIN SELECT RAISE(ROLLBACK, 'no'); END");
+  Add(1);
+  trans->BeginTransaction();
+  Add(2);
+  EXPECT_EQ(Changed(), "1 2");
+  Class fatal;
+  fatal.SetClassId(9);
+  EXPECT_TRUE(fatal.Add(trans).Failed());
+
+  // Another process finds the file unlocked, and takes the time that row 2 had.
+  Sql("UPDATE kavro_file SET clock = '29990101000000.002';"
+      "INSERT INTO abmc_class (class_id, db_modified_tms) SELECT 3, clock FROM kavro_file");
+  trans->Rollback();
+  EXPECT_EQ(Changed(), "3");
+  EXPECT_EQ(Changed(), "");
+}
+
 TEST_F(EditListTest, AFailedLoadReturnsItsFailureAndTakesBackOnlyItsOwnStamp) {
   Add(1);
   EXPECT_EQ(Changed(), "1");

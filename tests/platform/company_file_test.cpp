@@ -57,10 +57,17 @@ TEST_F(OpenTest, RefusesABadKeyFileAndCreatesAllOrNothing) {
   options.key_file = folder / "lost.key";
   ExpectRefusal(path, options.key_file, "cannot be read");
   ExpectRefusal(folder / "nowhere" / "new.db", "new.db", "cannot be created");
+  ExpectRefusal("", "", "no path");
   std::ofstream(options.key_file) << "too short";
   ExpectRefusal(folder / "new.db", options.key_file, "32 bytes");
   options.key_file = folder / "nowhere" / "new.key";
   ExpectRefusal(folder / "new.db", options.key_file, "cannot be created");
+}
+
+TEST_F(OpenTest, ANewFileDoesNotTakeOverTheLogOfAnEarlierOne) {
+  Sql("INSERT INTO abmc_class (class_id) VALUES (1)");
+  fs::copy_file(path.string() + "-wal", folder / "new.db-wal");
+  ExpectRefusal(folder / "new.db", folder / "new.db-wal", "earlier file");
 }
 
 TEST_F(OpenTest, OpensOneFileAtATimeWithSafeSettings) {

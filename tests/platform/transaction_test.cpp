@@ -1,6 +1,25 @@
 #include <kavro/lists/class.h>
 
+#include <cstdlib>
+#include <new>
+
+#include "support/faults.h"
 #include "support/fixture.h"
+
+/// Every allocation of this program fails while this is 0. Below 0 there is no limit.
+static int allocations_left = -1;
+
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
+  if (allocations_left == 0) return nullptr;
+  if (allocations_left > 0) --allocations_left;
+  return std::malloc(size);
+}
+void* operator new(size_t size) {
+  void* block = operator new(size, std::nothrow);
+  return block ? block : throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block, size_t) noexcept { std::free(block); }
 
 namespace {
 
@@ -63,6 +82,71 @@ TEST_F(TransactionTest, AConstraintLeavesItUsableButARollbackByTheEngineDoesNot)
   EXPECT_LT(trans->Commit(), 0);
   EXPECT_EQ(trans->Rollback(), 0);
   EXPECT_EQ(Stored(), "NULL");
+}
+
+TEST_F(TransactionTest, ARollbackThatFailsLetsNothingPassForStored) {
+  const StatementFaults faults;
+  Reopen();
+  ASSERT_OK(Add(1));
+  trans->BeginTransaction();
+  ASSERT_OK(Add(2));
+  StatementFaults::FailAfter(0);
+  EXPECT_LT(trans->Rollback(), 0);
+  EXPECT_TRUE(KAVROClassEditListElement::UpdateDispIndex({{1, 5}}, trans).Failed());
+  EXPECT_EQ(trans->Rollback(), 0);
+  EXPECT_OK(Add(3));
+  EXPECT_EQ(Stored(), "1,3");
+}
+
+TEST_F(TransactionTest, RunningOutOfMemoryIsAStatusAndLeavesNoLevelBehind) {
+  bool struck = true;
+  for (int count = 0; struck; ++count) {
+    Close();
+    allocations_left = count;
+    const bool opened = DBMgr::CompanyFile::Open(path, options, &file).Succeeded();
+    if (opened) trans = file->GetOwnTransaction();
+    const bool first = opened && Add(1).Succeeded();
+    const bool begun = opened && trans->BeginTransaction() == 0;
+    const bool second = begun && Add(2).Succeeded() && trans->Commit() == 0;
+    if (begun && !second) trans->Rollback();
+    struck = std::exchange(allocations_left, -1) == 0;
+    if (!opened) continue;
+
+    ASSERT_OK(Add(3)) << count;
+    ASSERT_EQ(Stored(), std::string(first ? "1," : "") + (second ? "2," : "") + "3") << count;
+    Sql("DELETE FROM abmc_class");
+  }
+}
+
+TEST_F(TransactionTest, WhatALogSinkThrowsStaysInside) {
+  Util::GetOps().SetLogSink([](const Util::LogLine&) { throw 1; });
+  ASSERT_OK(Add(1));
+  EXPECT_CODE(-6032, Add(1));
+}
+
+/// Like an application's global object, it is older than anything that the libraries make on first use.
+struct SavesAtExit {
+  ~SavesAtExit() {
+    if (!file) return;
+    KAVROClassEditListElement record;
+    record.SetClassId(7);
+    for (size_t i = 0; i < Util::StatusHistory::kCapacity; ++i) record.Update(file->GetOwnTransaction()).Ignore();
+    record.Add(file->GetOwnTransaction()).Ignore();
+  }
+  std::unique_ptr<DBMgr::CompanyFile> file;
+} saves_at_exit;
+
+TEST_F(TransactionTest, AGlobalObjectMaySaveWhileTheProgramEnds) {
+  Close();
+  const auto program = [&] {
+    DBMgr::CompanyFile::Open(path, options, &saves_at_exit.file).Ignore();
+    for (size_t i = 0; i < Util::StatusHistory::kCapacity; ++i) {
+      KAVROClassEditListElement().Load(7, saves_at_exit.file->GetOwnTransaction()).Ignore();
+    }
+    std::exit(0);
+  };
+  EXPECT_EXIT(program(), testing::ExitedWithCode(0), "");
+  EXPECT_EQ(Stored(), "7");
 }
 
 TEST_F(TransactionTest, AHelperBorrowsATransactionOnlyWhenAskedTo) {

@@ -36,6 +36,7 @@ TEST(TStringTest, KeepsTheSharedLayout) {
   }
   EXPECT_EQ(TString("hello", 3), "hel");
   EXPECT_EQ(TString("hi", 30).size(), 2);
+  EXPECT_GT(BlockSize(TString("no limit", std::string::npos)), 36 + 8);
 }
 
 TEST(TStringTest, GrowsByTheCapacityRule) {
@@ -56,7 +57,7 @@ TEST(TStringTest, CopiesOnWrite) {
   copy.Format("%s %ld", copy.c_str(), 5'000'000'000L);
   EXPECT_EQ(copy, "left 5000000000");
   EXPECT_EQ(original, "left");
-  copy.Format("%s", "");
+  copy.Format(TString("%s"), "");
   EXPECT_EQ(copy.c_str(), TString::GetSharedEmpty());
 }
 

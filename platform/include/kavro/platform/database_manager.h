@@ -32,7 +32,8 @@ class KAVRO_API DMTransaction {
   virtual long BeginTransaction() = 0;
   /// Ends the innermost level. After a failure (below 0) the level is still open: roll it back.
   virtual long Commit() = 0;
-  /// Undoes and ends the innermost level; below 0 when none is open.
+  /// Undoes and ends the innermost level; below 0 when none is open. If the outermost one cannot be undone, it stays
+  /// open and not valid until a Rollback succeeds.
   virtual long Rollback() = 0;
   /// The SQL communication area; null without a connection.
   virtual SQLCA* GetSQLCA() = 0;
@@ -44,6 +45,8 @@ class KAVRO_API DMTransaction {
   virtual IDBFileMgr* GetFileMgr() const = 0;
   /// Fills `stamp` (kStampSize bytes) with a time that every later change to the file exceeds. Below 0 is a failure.
   virtual long GetCurrentTimestamp(char* stamp) = 0;
+  /// The stamp that holds in its place if the outermost level is rolled back.
+  virtual long GetCommittedTimestamp(char* stamp) = 0;
   /// What SetSqlCode was last given.
   virtual long GetSqlCode() const = 0;
   /// The number of open levels.

@@ -85,7 +85,7 @@ class KAVRO_API Ops {
 
   using LogSink = std::function<void(const LogLine&)>;
 
-  /// Writes printf-style log lines of one level and event type.
+  /// Writes printf-style log lines of one level and event type. It never throws.
   class KAVRO_API MessageFunctor {
    public:
     MessageFunctor(const Ops& ops, int level, int event_type, const SourceContext& where)

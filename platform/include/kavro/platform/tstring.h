@@ -2,6 +2,7 @@
 
 #include <kavro/platform/export.h>
 
+#include <concepts>
 #include <cstdarg>
 #include <cstddef>
 #include <optional>
@@ -37,6 +38,7 @@ class KAVRO_API TString {
   void Reserve(bool drop, size_t size);
   /// Replaces the text with the printf-style result; a format that fails leaves it alone.
   void Format(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  void Format(std::same_as<TString> auto format, auto... arguments) { Format(format.c_str(), arguments...); }
   TString operator+(const char* right) const;
 
   friend bool operator==(const TString& a, const TString& b) { return a.view() == b.view(); }
