@@ -299,6 +299,20 @@ TEST_F(EmployeeTest, WithoutTheKeyNothingIsWrittenAndLoadsReport) {
   }
 }
 
+TEST_F(EmployeeTest, AnOverlongRoutingNumberFailsTheLoadUntilItsSlotIsCorrected) {
+  Employee employee = Full(1);
+  employee.es_employee.payroll.direct_deposits[0].SetBankRoutingNum("0210000890");
+  ASSERT_OK(employee.Add(trans));
+  EXPECT_CODE(DMDatabase::kDoesNotFit, employee.es_employee.Load(1, trans));
+  EXPECT_CODE(DMDatabase::kDoesNotFit, loaded.Load(1, trans));
+
+  auto& slot = loaded.es_employee.payroll.direct_deposits[0];
+  slot.SetBankRoutingNum("021000089");
+  ASSERT_OK(slot.Update(trans));
+  ASSERT_OK(loaded.Load(1, trans));
+  EXPECT_EQ(Secrets(loaded.es_employee) + Lists(loaded.es_employee), plain_secrets + "1111");
+}
+
 TEST_F(EmployeeTest, SecureModeLasts) {
   Employee employee = Full(1);
   ASSERT_OK(employee.Add(trans));

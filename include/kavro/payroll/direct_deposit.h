@@ -27,7 +27,8 @@ struct KAVRODirectDepositElement {
 /// the slot's current one; no version is ever deleted.
 ///
 /// The bank numbers are stored enciphered, and after a write the element holds their stored forms. An account number
-/// of more than 25 characters, or a routing number of more than 9, can be set but does not decipher on a load.
+/// of more than 25 characters, or a routing number of more than 9, can be stored but does not decipher on a load.
+/// Such a routing number fails the Load of its employee too, so check its length first.
 class KAVRO_API KAVRODirectDepositEditElement : public DMDatabase {
  public:
   /// Inserts a version under a new abm id, whatever the slot holds already.

@@ -41,14 +41,17 @@ struct EmployeeRow : EmployeeIds {
 class KAVRO_API KAVROEmployeeEditListElement : public KAVROEditListElement {
  public:
   /// 6042 also when one of the payroll system's four rows is missing. A social security number or birth date that
-  /// does not decipher stays as stored and goes to ReportDecryptionError; that is no failure.
+  /// does not decipher stays as stored and goes to ReportDecryptionError; that is no failure. A routing number that
+  /// does not decipher is one: correct it with its slot's own Update. Never Update the employee after a failed Load,
+  /// since that erases what was not read.
   Util::Status Load(long id, DBMgr::DMTransaction* trans) override;
   Util::Status Add(DBMgr::DMTransaction* trans) override;
   /// Never writes the two idents. For an employee flagged as deleted it writes the employee's own row, removes the
   /// custom fields, and leaves the contact and the payroll system alone.
   Util::Status Update(DBMgr::DMTransaction* trans) override;
   /// Removes the employee, all or nothing, in a transaction level of its own; an absent one is a success. The contact
-  /// is only expired, and the direct deposits stay (see KAVROEsEmployeePayroll::Delete).
+  /// is only expired, and the direct deposits stay (see KAVROEsEmployeePayroll::Delete). Both are taken as the record
+  /// holds them, so do not use one that was last loaded or saved as another employee.
   Util::Status Delete(DBMgr::DMTransaction* trans);
   /// Leaves the payroll-system record as it is; Load empties that too.
   void Clear() override;

@@ -46,7 +46,8 @@ class KAVRO_API KAVROEsEmployeePayroll : public kavro::EmployeePart<kavro::Emplo
  public:
   Util::Status Add(DBMgr::DMTransaction* trans);
   Util::Status Update(DBMgr::DMTransaction* trans);
-  /// Deletes the row and the payroll items. It removes no direct deposit: it updates all five slots as they are held.
+  /// Deletes the row and the payroll items. It removes no direct deposit: it updates all five slots as they are held,
+  /// so an empty one gets a blank current version, even when the employee is absent.
   Util::Status Delete(DBMgr::DMTransaction* trans);
   Util::Status Load(long employee_id, DBMgr::DMTransaction* trans);
   /// Load in secure mode, which lasts: the slots keep their bank numbers in stored form.
