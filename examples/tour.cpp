@@ -72,6 +72,25 @@ void ShowLists(Transaction trans) {
 
 // Contacts
 
+void SaveContacts(Transaction trans) {
+  KAVROContactEditElement contact;
+  contact.SetNameId(900);
+  Must(contact.SetLastName("O'Hara"));
+  Must(contact.SetCity("Dunedin"));
+  Must(contact.Add(trans));
+
+  DBContactsInfoStruct phone{.channel_category_id = 1, .field_value = "555-0100", .position = 1, .name_id = 900};
+  Must(DBContactsInfo::SetContactsInfoRecord(phone));
+}
+
+void ShowContacts(Transaction trans) {
+  KAVROContactEditElement contact;
+  Must(contact.LoadCurrent(900, trans));
+  DBContactsInfoStruct phone{.channel_category_id = 1, .name_id = 900};
+  Must(DBContactsInfo::GetContactsInfoRecord(phone));
+  std::printf("contact: %s, %s, %s\n", contact.GetLastName(), contact.GetCity(), phone.field_value.c_str());
+}
+
 // Names
 
 // Items
@@ -128,6 +147,7 @@ int main() {
   Transaction trans = file->CreateTransaction();
   Must(trans->BeginTransaction());
   SaveLists(trans);
+  SaveContacts(trans);
   SavePricing(trans);
   Must(trans->Commit());
   file.reset();
@@ -135,6 +155,7 @@ int main() {
   Must(DBMgr::CompanyFile::Open(folder / "company.db", options, &file));
   trans = file->CreateTransaction();
   ShowLists(trans);
+  ShowContacts(trans);
   ShowPricing(trans);
   RenameClass(trans);
   file.reset();

@@ -27,6 +27,11 @@
 #include <kavro/lists/types.h>
 
 // Contacts
+#include <kavro/contacts/channel.h>
+#include <kavro/contacts/contact.h>
+#include <kavro/contacts/contacts_info.h>
+#include <kavro/contacts/custom_field.h>
+#include <kavro/contacts/field_info.h>
 
 // Names
 
