@@ -95,6 +95,33 @@ void ShowContacts(Transaction trans) {
 
 // Items
 
+void SaveItems(Transaction trans) {
+  KAVROItemEditListElement item;
+  item.SetNewItemId(1);
+  Must(item.SetName("Garden hose"));
+  Must(item.Add([](short /*item_type*/) { return false; }, trans));  // no type has components here
+
+  for (long number = 1; number <= 3; ++number) {
+    KAVROFifoLotEditListElement lot;
+    lot.SetItemId(1);
+    lot.SetSequenceNumber(number);
+    lot.SetAcquisitionTargetId(100 + number);
+    Must(lot.SetQuantity("4"));
+    Must(lot.SetUnitCost("12.10"));
+    Must(lot.Add(trans));
+  }
+}
+
+void ShowItems(Transaction trans) {
+  ItemEDIterator* items = nullptr;
+  ItemEditList().Load(&items, trans);
+  Walk(items, [](const KAVROItemEditListElement& item) {
+    char quantity[64], value[64];
+    Must(IDBItemHistory::GetFifoQoHVoH(item.GetItemId(), quantity, value, sizeof(value)));
+    std::printf("item %ld: %s, %s on hand, worth %s\n", item.GetItemId(), item.GetName(), quantity, value);
+  });
+}
+
 // Pricing
 
 void SavePricing(Transaction trans) {
@@ -148,6 +175,7 @@ int main() {
   Must(trans->BeginTransaction());
   SaveLists(trans);
   SaveContacts(trans);
+  SaveItems(trans);
   SavePricing(trans);
   Must(trans->Commit());
   file.reset();
@@ -156,6 +184,7 @@ int main() {
   trans = file->CreateTransaction();
   ShowLists(trans);
   ShowContacts(trans);
+  ShowItems(trans);
   ShowPricing(trans);
   RenameClass(trans);
   file.reset();
