@@ -70,6 +70,24 @@ void ShowLists(Transaction trans) {
 
 // Accounts
 
+void SaveAccounts(Transaction trans) {
+  KAVROAccountEditListElement account;
+  account.SetAccountId(1);
+  Must(account.SetName("Checking"));
+  Must(account.SetBankNumber("000123456789"));  // stored enciphered
+  Must(account.SetEndingBalanceAmt("1250.75"));
+  Must(account.Add(trans));
+}
+
+void ShowAccounts(Transaction trans) {
+  AccountEDIterator* accounts = nullptr;
+  AccountEditList().Load(&accounts, trans);
+  Walk(accounts, [](const KAVROAccountEditListElement& account) {
+    const KAVROAccountElement& fields = *account.GetElement();
+    std::printf("account %ld: %s, balance %s\n", fields.account_id, fields.name, fields.ending_balance_amt);
+  });
+}
+
 // Contacts
 
 void SaveContacts(Transaction trans) {
@@ -174,6 +192,7 @@ int main() {
   Transaction trans = file->CreateTransaction();
   Must(trans->BeginTransaction());
   SaveLists(trans);
+  SaveAccounts(trans);
   SaveContacts(trans);
   SaveItems(trans);
   SavePricing(trans);
@@ -183,6 +202,7 @@ int main() {
   Must(DBMgr::CompanyFile::Open(folder / "company.db", options, &file));
   trans = file->CreateTransaction();
   ShowLists(trans);
+  ShowAccounts(trans);
   ShowContacts(trans);
   ShowItems(trans);
   ShowPricing(trans);

@@ -9,6 +9,11 @@
 #include <kavro/platform/company_file.h>
 
 // Accounts
+#include <kavro/accounts/account.h>
+#include <kavro/accounts/account_association.h>
+#include <kavro/accounts/account_list.h>
+#include <kavro/accounts/currency.h>
+#include <kavro/accounts/exchange_rate.h>
 
 // The small lists
 #include <kavro/contacts/attributes_definition.h>
@@ -66,5 +71,7 @@
 #include <kavro/payroll/payroll_item_tax.h>
 
 // Maintenance
+#include <kavro/maintenance/delete_count.h>
+#include <kavro/maintenance/key_records.h>
 #include <kavro/maintenance/name_contacts.h>
 #include <kavro/maintenance/sql_sort.h>

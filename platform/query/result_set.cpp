@@ -2,11 +2,12 @@
 
 #include <kavro/platform/sensitive_data.h>
 #include <sqlite3.h>
+#include <sys/mman.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <utility>
 
 #include "database/schema.h"
 #include "esql/connection.h"
@@ -14,55 +15,70 @@
 namespace DQE {
 namespace {
 
-/// A new chunk starts with the first row after this size: small enough for the allocator to reuse its memory.
-constexpr size_t kChunkSize = 60'000;
-
+/// Rows that lie together. The first chunk is small. The others are huge pages, where the system has them: the faults
+/// of touching small pages would be a third of a large load's time.
 struct Chunk {
-  void Append(int type, const void* value, size_t count) {
-    if (size + 1 + count > capacity) Grow(1 + count);
-    bytes[size] = static_cast<char>(type);
+  static constexpr size_t kSmall = 64 << 10;
+  static constexpr size_t kHugePage = 2 << 20;
+
+  /// Leaves room for a usual row; a longer one makes its chunk grow.
+  bool IsFull() const { return size + kSmall / 4 > capacity; }
+
+  void Append(int tag, const void* value, size_t count) {
+    if (size + 1 + count > capacity) Reserve((size + count) / kHugePage * kHugePage + kHugePage);
+    bytes[size] = static_cast<char>(tag);
     std::memcpy(&bytes[size + 1], value, count);
     size += 1 + count;
   }
 
-  void Grow(size_t count) {
-    capacity = std::max(size + count, kChunkSize) + kChunkSize / 16;
-    auto larger = std::make_unique_for_overwrite<char[]>(capacity);
-    std::copy_n(bytes.get(), size, larger.get());
-    bytes = std::move(larger);
+  void Reserve(size_t room) {
+    auto* larger =
+        static_cast<char*>(std::aligned_alloc(room < kHugePage ? alignof(std::max_align_t) : kHugePage, room));
+    if (!larger) throw std::bad_alloc();
+    if (room >= kHugePage) madvise(larger, room, MADV_HUGEPAGE);
+    std::copy_n(bytes.get(), size, larger);
+    bytes.reset(larger);
+    capacity = room;
   }
 
-  std::unique_ptr<char[]> bytes;
+  std::unique_ptr<char[], void (*)(void*)> bytes{nullptr, std::free};
   size_t size = 0;
   size_t capacity = 0;
 };
 
-/// The rows lie one after the other in chunks. A value is its SQLite type in one byte and then nothing, a number,
-/// or a text with its NUL. The object is its own current row and current value.
+/// A value's first byte: what follows it, or the number itself when that is small, as most are.
+enum Tag : unsigned char { kLargestSmall = 251, kNull, kInteger, kFloat, kText };
+
+/// The rows lie one after the other in chunks. The object is its own current row and current value.
 class ResultSet final : public IResultSetIterator, IDBResultSetRow, IDBColumnValue {
  public:
   /// False when the row holds a number that no field has room for.
   bool Append(sqlite3_stmt* row) {
     columns_ = sqlite3_column_count(row);
-    if (chunks_.empty() || chunks_.back().size > kChunkSize) chunks_.emplace_back();
+    if (chunks_.empty()) chunks_.emplace_back().Reserve(Chunk::kSmall);
+    if (chunks_.back().IsFull()) chunks_.emplace_back().Reserve(Chunk::kHugePage);
     Chunk& chunk = chunks_.back();
     for (int column = 0; column < columns_; ++column) {
       sqlite3_value* value = sqlite3_column_value(row, column);
       const int type = sqlite3_value_type(value);
       if (type == SQLITE_INTEGER) {
         const long number = sqlite3_value_int64(value);
-        if (!std::in_range<int>(number)) return false;
         const int narrow = static_cast<int>(number);
-        chunk.Append(type, &narrow, sizeof(narrow));
+        if (narrow != number) return false;
+        if (narrow >= 0 && narrow <= kLargestSmall) {
+          chunk.Append(narrow, "", 0);
+        } else {
+          chunk.Append(kInteger, &narrow, sizeof(narrow));
+        }
       } else if (type == SQLITE_FLOAT) {
         const auto real = static_cast<float>(sqlite3_value_double(value));
-        chunk.Append(type, &real, sizeof(real));
+        chunk.Append(kFloat, &real, sizeof(real));
       } else if (type == SQLITE_NULL) {
-        chunk.Append(type, "", 0);
+        chunk.Append(kNull, "", 0);
       } else {
         const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
         if (!text) throw std::bad_alloc();
-        chunk.Append(type, text, std::strlen(text) + 1);
+        chunk.Append(kText, text, std::strlen(text) + 1);
       }
     }
     return true;
@@ -89,9 +105,9 @@ class ResultSet final : public IResultSetIterator, IDBResultSetRow, IDBColumnVal
   }
 
   const char* GetString() override {
-    if (*value_ == SQLITE_NULL) return "";
-    if (!IsNumber()) return value_ + 1;
-    text_.Format("%.10g", *value_ == SQLITE_FLOAT ? double{Number<float>()} : Number<int>());
+    if (tag() == kText) return value_ + 1;
+    if (tag() == kNull) return "";
+    text_.Format("%.10g", tag() == kFloat ? double{Number<float>()} : static_cast<double>(GetLong()));
     return text_.c_str();
   }
 
@@ -103,16 +119,18 @@ class ResultSet final : public IResultSetIterator, IDBResultSetRow, IDBColumnVal
   }
 
   long GetLong() override {
-    if (*value_ == SQLITE_INTEGER) return Number<int>();
-    return *value_ == SQLITE_NULL ? 0 : std::strtol(GetString(), nullptr, 10);
+    if (tag() <= kLargestSmall) return tag();
+    if (tag() == kInteger) return Number<int>();
+    if (tag() == kFloat) return std::lround(Number<float>());
+    return tag() == kNull ? 0 : std::strtol(value_ + 1, nullptr, 10);
   }
 
-  float GetFloat() override { return *value_ == SQLITE_FLOAT ? Number<float>() : static_cast<float>(GetLong()); }
+  float GetFloat() override { return tag() == kFloat ? Number<float>() : static_cast<float>(GetLong()); }
   const char* GetDateString() override { return GetString(); }
   short GetShort() override { return static_cast<short>(GetLong()); }
   long GetForeignKey() override { return GetLong(); }
   unsigned char GetByte() override { return static_cast<unsigned char>(GetLong()); }
-  bool HasValue() override { return *value_ != SQLITE_NULL; }
+  bool HasValue() override { return tag() != kNull; }
 
   template <class T>
   T Number() const {
@@ -121,10 +139,10 @@ class ResultSet final : public IResultSetIterator, IDBResultSetRow, IDBColumnVal
     return number;
   }
 
-  bool IsNumber() const { return *value_ == SQLITE_INTEGER || *value_ == SQLITE_FLOAT; }
+  unsigned char tag() const { return static_cast<unsigned char>(*value_); }
 
   void Advance() {
-    value_ += 1 + (*value_ == SQLITE_NULL ? 0 : IsNumber() ? sizeof(int) : std::strlen(value_ + 1) + 1);
+    value_ += 1 + (tag() <= kNull ? 0 : tag() == kText ? std::strlen(value_ + 1) + 1 : sizeof(int));
     ++column_;
   }
 

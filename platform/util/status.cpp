@@ -1,30 +1,29 @@
 #include <kavro/platform/status.h>
 
+#include <optional>
 #include <string>
 
 namespace Util {
 
-/// Attributes form an immutable chain, newest first, which the copies of a status share.
-struct Status::Attribute {
-  std::string name;
-  long value;
-  std::shared_ptr<const Attribute> older;
+/// An attribute or, without a value, the message. They form a chain, newest first, that the copies of a status share.
+struct Status::Detail {
+  std::string text;
+  std::optional<long> value{};
+  std::shared_ptr<const Detail> older{};
 };
 
-Status::Status(long code, std::string_view message) : code_(code) {
-  const auto text = std::make_shared<char[]>(message.size() + 1);
-  message.copy(text.get(), message.size());
-  message_ = text.get();
-  own_message_ = text;
+Status::Status(long code, std::string_view message)
+    : code_(code), details_(std::make_shared<const Detail>(Detail{std::string(message)})) {
+  message_ = details_->text.c_str();
 }
 
 void Status::SetAttribute(std::string_view name, long value) {
-  attributes_ = std::make_shared<const Attribute>(Attribute{std::string(name), value, attributes_});
+  details_ = std::make_shared<const Detail>(Detail{std::string(name), value, details_});
 }
 
 long Status::GetLongAttribute(std::string_view name) const {
-  for (const Attribute* attribute = attributes_.get(); attribute; attribute = attribute->older.get()) {
-    if (attribute->name == name) return attribute->value;
+  for (const Detail* detail = details_.get(); detail; detail = detail->older.get()) {
+    if (detail->value && detail->text == name) return *detail->value;
   }
   return 0;
 }

@@ -91,34 +91,34 @@ class ListColumns : public ListColumnList {
   }
 };
 
-template <class Element, class Number, class Value>
-ListColumns<Element> AsNumber(Field field, void (Element::*set)(Number), Value (DQE::IDBColumnValue::*get)()) {
-  return {field, [set, get](void* element, DQE::IDBColumnValue& value) {
-            (static_cast<Element*>(element)->*set)((value.*get)());
+template <auto Get, class Element, class Number>
+ListColumns<Element> AsNumber(Field field, void (Element::*set)(Number)) {
+  return {field, [set](void* element, DQE::IDBColumnValue& value) {
+            (static_cast<Element*>(element)->*set)((value.*Get)());
             return 0L;
           }};
 }
 
 template <class Element>
 ListColumns<Element> AsLong(Field field, void (Element::*set)(long)) {
-  return AsNumber(field, set, &DQE::IDBColumnValue::GetLong);
+  return AsNumber<&DQE::IDBColumnValue::GetLong>(field, set);
 }
 template <class Element>
 ListColumns<Element> AsForeignKey(Field field, void (Element::*set)(long)) {
-  return AsNumber(field, set, &DQE::IDBColumnValue::GetForeignKey);
+  return AsNumber<&DQE::IDBColumnValue::GetForeignKey>(field, set);
 }
 template <class Element, class Number>
 ListColumns<Element> AsShort(Field field, void (Element::*set)(Number)) {
-  return AsNumber(field, set, &DQE::IDBColumnValue::GetShort);
+  return AsNumber<&DQE::IDBColumnValue::GetShort>(field, set);
 }
 /// 0 to 255
 template <class Element, class Number>
 ListColumns<Element> AsByte(Field field, void (Element::*set)(Number)) {
-  return AsNumber(field, set, &DQE::IDBColumnValue::GetByte);
+  return AsNumber<&DQE::IDBColumnValue::GetByte>(field, set);
 }
 template <class Element>
 ListColumns<Element> AsFloat(Field field, void (Element::*set)(float)) {
-  return AsNumber(field, set, &DQE::IDBColumnValue::GetFloat);
+  return AsNumber<&DQE::IDBColumnValue::GetFloat>(field, set);
 }
 
 /// A refused text must not leave the previous row's value in the field.
@@ -132,14 +132,14 @@ long StoreText(void* erased, long (Element::*set)(const char*), const char* text
 
 /// A text, an amount or a timestamp.
 template <class Element>
-ListColumns<Element> AsText(Field field, long (Element::*set)(const char*),
-                            const char* (DQE::IDBColumnValue::*get)() = &DQE::IDBColumnValue::GetString) {
+ListColumns<Element> AsText(Field field, long (Element::*set)(const char*)) {
   return {field,
-          [set, get](void* element, DQE::IDBColumnValue& value) { return StoreText(element, set, (value.*get)()); }};
+          [set](void* element, DQE::IDBColumnValue& value) { return StoreText(element, set, value.GetString()); }};
 }
 template <class Element>
 ListColumns<Element> AsDate(Field field, long (Element::*set)(const char*)) {
-  return AsText(field, set, &DQE::IDBColumnValue::GetDateString);
+  return {field,
+          [set](void* element, DQE::IDBColumnValue& value) { return StoreText(element, set, value.GetDateString()); }};
 }
 /// Deciphered under the id that `record_id` gets from an earlier column; without it, under 0.
 template <class Element>

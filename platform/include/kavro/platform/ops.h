@@ -37,7 +37,11 @@ class KAVRO_API StatusHistory {
   };
   static constexpr size_t kCapacity = 64;
 
-  void Add(const Status& status, const SourceContext& where) { entries_[++count_ % kCapacity] = {status, where}; }
+  void Add(const Status& status, const SourceContext& where) {
+    Entry& entry = entries_[++count_ % kCapacity];
+    entry.status = status;
+    entry.where = where;
+  }
   /// Success when nothing was reported yet.
   Status GetLastStatus() const { return GetEntry(0).status; }
   /// The entry reported `age` reports before the last one; `age` is below kCapacity.

@@ -51,12 +51,11 @@ class KAVRO_API [[nodiscard]] Status {
   static constexpr StatusCode kNotImplemented{-7, "Not implemented"};
 
  private:
-  struct Attribute;
+  struct Detail;
 
   long code_ = 0;
   const char* message_ = "";
-  std::shared_ptr<const char[]> own_message_;
-  std::shared_ptr<const Attribute> attributes_;
+  std::shared_ptr<const Detail> details_;
 };
 
 }  // namespace Util

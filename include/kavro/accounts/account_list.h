@@ -1,0 +1,20 @@
+#pragma once
+
+#include <kavro/accounts/account.h>
+#include <kavro/core/edit_list.h>
+
+/// Its elements hold about half of an account's fields: among others they lack the routing number and the reconcile
+/// data. The bank number comes plain; one that does not decipher or fit comes empty, goes to ReportDecryptionError,
+/// and does not end the walk.
+class KAVRO_API AccountEDIterator : public kavro::ElementIterator<KAVROAccountEditListElement> {
+ public:
+  using ElementIterator::ElementIterator;
+  const KAVROAccountEditListElement* GetNext();
+};
+
+/// The chart of accounts, by id. An account counts as changed when either of its rows is.
+class KAVRO_API AccountEditList : public EditList {
+ public:
+  void Load(AccountEDIterator** out, DBMgr::DMTransaction* trans);
+  void LoadElementsByModTime(AccountEDIterator** out, DBMgr::DMTransaction* trans);
+};
