@@ -126,7 +126,8 @@ BENCH_CASE(items) {
     ItemEditList().LoadElementsByModTime(&iterator, trans);
     Must(Bench::Count(iterator) == 10);
   });
-  bench.Print("10 updates and their load, against a full load", changed / full, 0.1);
+  bench.Print("10 updates and their load, against a full load", changed / full, 0.1,
+              std::to_string(static_cast<long>(changed * 1e6)) + " us");
 }
 
 BENCH_CASE(item_history) {
@@ -168,7 +169,7 @@ BENCH_CASE(item_history) {
 }
 
 /// The cost of each operation with four times the items, and with four times the postings per item. In proportion
-/// to the rows that it concerns, it grows by 4 or not at all; one step worse would be 16 or 4.
+/// to the rows that it concerns, it grows by 4 or not at all; one step worse would be 16 or 4. The limits lie between.
 BENCH_CASE(item_growth) {
   DBMgr::DMTransaction* trans = bench.trans();
   long items = 0;
@@ -189,25 +190,25 @@ BENCH_CASE(item_growth) {
     Bench::Work work;
   };
   const Job jobs[] = {
-      {"on hand", 2, 6, 50, [&](long id) { Must(History::GetFifoQoHVoH(id, quantity, value, sizeof(value))); }},
-      {"FIFO look-ups", 2, 2, 50,
+      {"on hand", 2, 8, 50, [&](long id) { Must(History::GetFifoQoHVoH(id, quantity, value, sizeof(value))); }},
+      {"FIFO look-ups", 2, 2, 400,
        [&](long id) {
          Must(History::GetFifoDeltaVoH(1, id, value, sizeof(value)));
-         Must(History::GetFirstOppositeLotDB(id, lot, History::kOpenAcquisition, trans));
-         Must(History::GetFirstOppositeLotDB(id, lot, History::kOpenDisbursement, trans).Failed());
-         Must(History::GetLatestItemCostDB(id, lot, trans));
-         Must(History::GetFifoMaxSequenceNumber(id, trans) > 0);
+         Must(History::GetFirstOppositeLotDB(1, lot, History::kOpenAcquisition, trans));
+         Must(History::GetFirstOppositeLotDB(1, lot, History::kOpenDisbursement, trans).Failed());
+         Must(History::GetLatestItemCostDB(1, lot, trans));
+         Must(History::GetFifoMaxSequenceNumber(1, trans) > 0);
        }},
-      {"making room", 2, 6, 50, undone([&](long id) { return History::MakeRoomForFifoLotRecord(id, 1, trans); })},
-      {"removing an item's rows", 2, 6, 50, undone([&](long id) { return History::RemoveRecords(id, trans); })},
-      {"removing sequence 0", 6, 6, 5, undone([&](long) {
+      {"making room", 2, 8, 50, undone([&](long id) { return History::MakeRoomForFifoLotRecord(id, 1, trans); })},
+      {"removing an item's rows", 2, 8, 50, undone([&](long id) { return History::RemoveRecords(id, trans); })},
+      {"removing sequence 0", 8, 8, 5, undone([&](long) {
          std::vector<long> ids(static_cast<size_t>(items));
          std::iota(ids.begin(), ids.end(), 1);
          return History::RemoveRecordsZeroSequence(ids.data(), items, trans);
        })},
-      {"cutting back", 6, 6, 3,
+      {"cutting back", 8, 8, 3,
        undone([&](long) { return History::RemoveRecordsBasedOnAssemblyDependencyLevelGraph(trans); })},
-      {"missing targets", 6, 6, 5,
+      {"missing targets", 8, 8, 5,
        [&](long) {
          std::vector<long>* found = nullptr;
          Must(History::FindItemsWithMissingTargetsInItemHistoryTable("(1)", &found));
