@@ -165,6 +165,31 @@ void ShowPricing(Transaction trans) {
 
 // Payroll
 
+void SaveEmployees(Transaction trans) {
+  KAVROEmployeeEditListElement employee;
+  employee.SetEmployeeId(701);
+  employee.GetCurrentContact()->SetNameId(701);
+  Must(employee.SetName("Ines Okafor"));
+  Must(employee.es_employee.SetSocialSecurityNum("900-12-3456"));  // stored enciphered, as is the bank number
+
+  KAVROEsEmployeePayroll& payroll = employee.es_employee.payroll;
+  payroll.SetNumDirectDepositAccounts(1);
+  Must(payroll.direct_deposits[0].SetBankAccountNum("4400123987"));
+  Must(employee.Add(trans));
+}
+
+void ShowEmployees(Transaction trans) {
+  EmployeeEDIterator* employees = nullptr;
+  EmployeeEditList().Load(&employees, trans);
+  Walk(employees, [&](const KAVROEmployeeEditListElement& listed) {
+    KAVROEmployeeEditListElement employee;  // the list leaves most of an employee out
+    Must(employee.Load(listed.GetEmployeeId(), trans));
+    char account[257];
+    Must(employee.es_employee.payroll.direct_deposits[0].GetBankAccountNum(account));
+    std::printf("employee %ld: %s, paid into account %s\n", employee.GetEmployeeId(), employee.GetName(), account);
+  });
+}
+
 // A change, picked up by its modification time
 
 void RenameClass(Transaction trans) {
@@ -196,6 +221,7 @@ int main() {
   SaveContacts(trans);
   SaveItems(trans);
   SavePricing(trans);
+  SaveEmployees(trans);
   Must(trans->Commit());
   file.reset();
 
@@ -206,6 +232,7 @@ int main() {
   ShowContacts(trans);
   ShowItems(trans);
   ShowPricing(trans);
+  ShowEmployees(trans);
   RenameClass(trans);
   file.reset();
 

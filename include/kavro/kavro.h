@@ -65,6 +65,13 @@
 #include <kavro/pricing/price_rule_writer.h>
 
 // Payroll
+#include <kavro/payroll/direct_deposit.h>
+#include <kavro/payroll/employee.h>
+#include <kavro/payroll/employee_children.h>
+#include <kavro/payroll/employee_hr.h>
+#include <kavro/payroll/employee_payroll.h>
+#include <kavro/payroll/employee_tax.h>
+#include <kavro/payroll/es_employee.h>
 #include <kavro/payroll/pay_schedule.h>
 #include <kavro/payroll/payment_template.h>
 #include <kavro/payroll/payroll_item.h>
