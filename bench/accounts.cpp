@@ -26,6 +26,12 @@ void Decipher(const char* stored, long id) {
   Must(DecryptSensitiveDataElement(stored, &plain, id));
 }
 
+/// An account holds no modification stamp, so its load reads none.
+std::string WithoutStamp(std::string columns, const std::string& table) {
+  const std::string stamp = table + ".db_modified_tms, ";
+  return columns.erase(columns.find(stamp), stamp.size());
+}
+
 /// The place of a column in a list with commas.
 size_t PlaceOf(std::string_view column, std::string_view columns) {
   return static_cast<size_t>(std::ranges::count(columns.substr(0, columns.find(column)), ','));
@@ -70,10 +76,11 @@ BENCH_CASE(accounts) {
 
   bench.Mirror();
   const std::string both_tables = " FROM abmc_account_user JOIN abmc_account_internal USING (account_id)";
-  PlainStatement select(bench.plain(),
-                        "SELECT " + user.columns() + ", " + internal.columns() + both_tables + " WHERE account_id = ?");
-  const size_t bank_number = PlaceOf("bank_number", user.columns());
-  const size_t routing_number = PlaceOf("routing_number", user.columns());
+  const std::string columns = WithoutStamp(user.columns(), "abmc_account_user") + ", " +
+                              WithoutStamp(internal.columns(), "abmc_account_internal");
+  PlainStatement select(bench.plain(), "SELECT " + columns + both_tables + " WHERE account_id = ?");
+  const size_t bank_number = PlaceOf("bank_number", columns);
+  const size_t routing_number = PlaceOf("routing_number", columns);
   bench.Compare(
       "Load", 1.5, 1, kCount, [&](long id) { Must(account.Load(id, trans)); },
       [&](long id) {

@@ -43,6 +43,8 @@ class ChildTable {
         for (; stored != end && stored->first < position; ++stored) KAVRO_TRY(stored->second.Delete(held));
         const bool exists = stored != end && stored->first == position;
         if (exists) ++stored;
+        // A clean element may be new to this owner, and must not stay clean when its write fails or is undone.
+        if constexpr (requires(Element child) { child.SetDirty(true); }) element.SetDirty(true);
         KAVRO_TRY(by_owner_.SetKeys(RowAccess::Of(element), {owner}));
         KAVRO_TRY(exists ? element.Update(held) : element.Add(held));
       }

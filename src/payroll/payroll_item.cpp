@@ -57,11 +57,10 @@ const Table<Row> kPayrollItems{
 };
 const Table<Row> kAbmIds = kPayrollItems.OnlyAbmId();
 
-/// The last step for a row of the list. A tax record that cannot be read does not end the walk.
+/// The last step for a row of the list.
 Status LoadTax(Element& item) {
   item.GetTax() = {};
-  if (item.GetDbHasTaxData()) item.GetTax().Load(item.GetPayrollItemId(), nullptr).Ignore();
-  return {};
+  return item.GetDbHasTaxData() ? item.GetTax().Load(item.GetPayrollItemId(), nullptr) : Status();
 }
 
 const List<Element> kPayrollItemList{

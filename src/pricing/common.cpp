@@ -23,9 +23,9 @@ Status ReadBackKey(long& key, DMTransaction* trans, const SourceContext& where) 
 
 void LoadChildren(const ListBase& list, IteratorOut out, Field owner, long owner_id, DMTransaction* trans) {
   Operation([&] {
-    // Cut to 32 bits, the id would name another owner.
+    // As in every statement, an id beyond 32 bits is refused.
     if (!std::in_range<int32_t>(owner_id)) return Status::GetInvalidArg();
-    return list.Load(out, trans, Condition::Equals(owner, std::to_string(static_cast<uint32_t>(owner_id))));
+    return list.Load(out, trans, Condition::Equals(owner, std::to_string(owner_id)));
   }).Ignore();
 }
 

@@ -119,6 +119,21 @@ TEST_F(CustomFieldTest, AFailedOrRolledBackSaveLeavesTheListDirtyForARetry) {
   EXPECT_EQ(Stored(), "1a 2a");
 }
 
+TEST_F(CustomFieldTest, CleanValuesThatDidNotReachTheirNewOwnerAreDirty) {
+  KAVROCustomFieldList failed = ListOf({1}, "a");
+  ASSERT_OK(failed.Update("other", trans));
+  KAVROCustomFieldList undone = failed;
+  FailOn("INSERT", "abmc_custom_field");
+  EXPECT_CODE(-6023, failed.Update(kOwner, trans));
+  EXPECT_TRUE(failed.IsDirty());
+  Heal();
+
+  trans->BeginTransaction();
+  ASSERT_OK(undone.Update(kOwner, trans));
+  trans->Rollback();
+  EXPECT_TRUE(undone.IsDirty());
+}
+
 TEST_F(CustomFieldTest, BadOwnersAndTransactions) {
   KAVROCustomFieldList list = ListOf({1}, "a");
   EXPECT_CODE(DMDatabase::kDoesNotFit, list.Update("12345678901234567", trans));

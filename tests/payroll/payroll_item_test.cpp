@@ -162,7 +162,7 @@ TEST_F(PayrollItemTest, NoItemShowsTheTaxesOfThePreviousOne) {
   }
 }
 
-TEST_F(PayrollItemTest, AFailedTaxStepFailsTheItemButNotTheWalk) {
+TEST_F(PayrollItemTest, AFailedTaxStepFailsTheItem) {
   for (Record item : {Taxed(1), Taxed(2), Taxed(3)}) ASSERT_OK(item.Add(trans));
   FailOn("INSERT", "es_payroll_item_tax");
   FailOn("UPDATE", "es_payroll_item_tax");
@@ -172,7 +172,21 @@ TEST_F(PayrollItemTest, AFailedTaxStepFailsTheItemButNotTheWalk) {
 
   FailReading("es_payroll_item_tax", "state", "payroll_item_id = 2");
   EXPECT_CODE(-6024, Record().Load(2, trans));
-  EXPECT_EQ(WalkItems(TaxOf), "1:1.00000 0: 3:3.00000 0:");
+}
+
+TEST_F(PayrollItemTest, AnUnreadableTaxRecordEndsTheWalkAndAnAbsentOneDoesNot) {
+  for (Record item : {Taxed(1), Taxed(2), Taxed(3)}) ASSERT_OK(item.Add(trans));
+  for (const auto& [table, column] :
+       {std::pair{"es_payroll_item_tax", "state"}, {"es_payroll_item_tax_rate_hist", "tax_rate_pct"}}) {
+    FailReading(table, column, "payroll_item_id = 2");
+    EXPECT_EQ(WalkItems(TaxOf), "1:1.00000") << table;
+    EXPECT_CODE(-6024, LastStatus());
+    Heal();
+  }
+
+  Sql("DELETE FROM es_payroll_item_tax WHERE payroll_item_id = 2");
+  EXPECT_EQ(WalkItems(TaxOf), "1:1.00000 0: 3:3.00000");
+  EXPECT_OK(LastStatus());
 }
 
 TEST_F(PayrollItemTest, ALongMultiplierIsDroppedAndALongNameEndsTheWalk) {

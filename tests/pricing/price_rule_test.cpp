@@ -231,6 +231,8 @@ TEST_F(PriceRuleChildTest, ListsGiveTheChildrenOfOneOwnerInOrder) {
   EXPECT_EQ(ScopesOf(3), "4 9");
   EXPECT_EQ(DetailsOf(9), "6 8");
   EXPECT_EQ(DetailsOf(2), "");
+  Sql("UPDATE abmc_price_rule_scope SET price_rule_id = -7 WHERE price_rule_id = 7");
+  EXPECT_EQ(ScopesOf(-7), "2");
   EXPECT_EQ(ScopesOf((1L << 32) + 3), "<failed>");
   EXPECT_CODE(kInvalidArg, LastStatus());
 }

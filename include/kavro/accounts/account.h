@@ -83,7 +83,7 @@ class KAVRO_API KAVROAccountEditListElement : public KAVROEditListElement {
   static constexpr int kRoutingNumberSize = 10;
 
   /// Needs both rows. A number that does not decipher stays as stored and goes to ReportDecryptionError; the load
-  /// still succeeds.
+  /// still succeeds, but the user row cannot be written until a damaged or foreign number is set anew.
   Util::Status Load(long id, DBMgr::DMTransaction* trans) override;
   /// Inserts both rows. When the second fails, the first stays for the caller to roll back.
   Util::Status Add(DBMgr::DMTransaction* trans) override;

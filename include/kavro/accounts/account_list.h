@@ -4,8 +4,8 @@
 #include <kavro/core/edit_list.h>
 
 /// Its elements hold about half of an account's fields: among others they lack the routing number and the reconcile
-/// data. The bank number comes plain; one that does not decipher or fit comes empty, goes to ReportDecryptionError,
-/// and does not end the walk.
+/// data. The bank number comes plain. One that does not fit, as an enciphered one does not when it fails to decipher,
+/// comes empty, goes to ReportDecryptionError, and does not end the walk.
 class KAVRO_API AccountEDIterator : public kavro::ElementIterator<KAVROAccountEditListElement> {
  public:
   using ElementIterator::ElementIterator;

@@ -72,7 +72,7 @@ class KAVRO_API KAVROContactEditElement : public DMDatabase {
   /// came from Load is dropped. A failed UPDATE gives -6023.
   Util::Status Update(DBMgr::DMTransaction* trans);
   /// Writes, untrimmed, over the row of the element's abm id, and the five field-info rows over those of their ids.
-  /// 6042 when the contact or the last of the five has no row.
+  /// 6042 when the contact or the last of the five has no row. An empty expired date makes the row current again.
   Util::Status UpdateContacts(DBMgr::DMTransaction* trans);
   /// Update when there is a current row, else Add.
   Util::Status AddOrUpdate(DBMgr::DMTransaction* trans);
@@ -80,6 +80,7 @@ class KAVRO_API KAVROContactEditElement : public DMDatabase {
   Util::Status AddOrUpdateContacts(DBMgr::DMTransaction* trans);
   /// Gives the element the abm id of a row that a transaction can refer to: the name's current row when the five
   /// address lines are the same; else the element's own row, updated; else a new row that is expired at once.
+  /// The element's own row may be the name's current one, and is then changed in place.
   Util::Status UpdateTxnContact(DBMgr::DMTransaction* trans);
 
   /// These two take the row of the element's abm id or, without one, the current row. They leave field-info rows alone.

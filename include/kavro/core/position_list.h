@@ -18,7 +18,7 @@ class ChildTable;
 template <class Element>
 class KAVRO_API PositionList : public DMDatabase {
  public:
-  /// Null when nothing is held at that position.
+  /// Null when nothing is held at that position. Leave the element's own position alone: the list does not follow it.
   Element* Index(long position) { return const_cast<Element*>(std::as_const(*this).Index(position)); }
   const Element* Index(long position) const {
     const auto found = elements_.find(position);

@@ -97,7 +97,8 @@ class KAVRO_API KAVROPayrollItemEditListElement : public KAVROEditListElement {
   KAVRO_NUMBER(short, BasedOnQuantity, row_.based_on_quantity)
   KAVRO_TEXT(AgencyNum, row_.agency_num)
   KAVRO_TEXT(OvertimeMultiplierQnty, row_.overtime_multiplier_qnty)
-  /// Whether the item has a tax record.
+  /// Whether the item has a tax record. Clearing it gives the tax data up: the stored row stays, but Load no longer
+  /// reads it and every Update still overwrites it.
   KAVRO_NUMBER(short, DbHasTaxData, row_.db_has_tax_data)
   KAVRO_NUMBER(short, PaymentScheduleType, row_.payment_schedule_type)
   KAVRO_NUMBER(long, PaymentScheduleNum, row_.payment_schedule_num)
@@ -113,7 +114,8 @@ class KAVRO_API KAVROPayrollItemEditListElement : public KAVROEditListElement {
 };
 
 /// Its elements lack the abm id, the default and limit fields and the agency number. GetNext reads each item's tax
-/// record from the open file as it is then, and goes on when that fails.
+/// record from the open file as it is then. An absent one stays empty; when the read fails, GetNext gives null and
+/// stays on that row, and the failure is the last status of the status history.
 class KAVRO_API PayrollItemEDIterator : public kavro::ElementIterator<KAVROPayrollItemEditListElement> {
  public:
   using ElementIterator::ElementIterator;
