@@ -1,5 +1,8 @@
 #include <kavro/items/item_site.h>
 
+#include <cstdint>
+#include <utility>
+
 #include "core/entry_columns.h"
 
 using namespace kavro;
@@ -74,7 +77,13 @@ const List<Element> kItemSiteList{kShape, kAllColumns.Lenient()};
 const List<Element> kPairList{kShape, kPairColumns};
 const List<Element> kIdList{kShape, kIdColumn};
 
-Condition IdIs(DQE::Column column, unsigned long id) { return Condition::Equals(column, std::to_string(id)); }
+/// Narrows `filter` to one id. Ids are signed, and as in every statement one beyond 32 bits is refused.
+Status NarrowToId(Condition& filter, DQE::Column column, unsigned long given) {
+  const long id = static_cast<long>(given);
+  if (!std::in_range<int32_t>(id)) return Status::GetInvalidArg();
+  filter = filter && Condition::Equals(column, std::to_string(id));
+  return {};
+}
 
 }  // namespace
 
@@ -96,17 +105,19 @@ void ItemSiteEditList::LoadMultipleElementsByItemAndSite(ItemSiteEDIterator** ou
                                                          unsigned long site, bool site_only, bool item_only,
                                                          DMTransaction* trans) {
   Operation([&] {
-    const Condition of_item = IdIs(item_id, item);
-    const Condition at_site = IdIs(site_id, site);
-    const Condition wanted = site_only ? at_site : item_only ? of_item : of_item && at_site;
-    return kPairList.Query(out, trans, Condition::IsFalse(is_deleted_bool) && wanted);
+    Condition filter = Condition::IsFalse(is_deleted_bool);
+    if (!site_only) KAVRO_TRY(NarrowToId(filter, item_id, item));
+    if (site_only || !item_only) KAVRO_TRY(NarrowToId(filter, site_id, site));
+    return kPairList.Query(out, trans, filter);
   }).Ignore();
 }
 
 void ItemSiteEditList::LoadOneElementByItemAndSite(ItemSiteEDIterator** out, unsigned long item, unsigned long site,
                                                    DMTransaction* trans, bool no_site) {
   Operation([&] {
-    const Condition at_site = no_site ? Condition::IsNull(site_id) : IdIs(site_id, site);
-    return kIdList.Query(out, trans, Condition::IsFalse(is_deleted_bool) && IdIs(item_id, item) && at_site);
+    Condition filter = Condition::IsFalse(is_deleted_bool);
+    KAVRO_TRY(NarrowToId(filter, item_id, item));
+    if (!no_site) KAVRO_TRY(NarrowToId(filter, site_id, site));
+    return kIdList.Query(out, trans, no_site ? filter && Condition::IsNull(site_id) : filter);
   }).Ignore();
 }

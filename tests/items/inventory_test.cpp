@@ -171,6 +171,25 @@ TEST_F(InventoryTest, ItemSitesByItemAndSite) {
             "n  n n n");
 }
 
+TEST_F(InventoryTest, ItemSiteFiltersTakeSigned32BitIds) {
+  Sql("INSERT INTO abmc_item_site (item_site_id, item_id, site_id, is_deleted_bool) VALUES (9, -1, -7, 0)");
+  const auto found = [&](unsigned long item, unsigned long site, bool site_only) {
+    return Walk<ItemSiteEDIterator>(
+        [&](auto out) {
+          ItemSiteEditList().LoadMultipleElementsByItemAndSite(out, item, site, site_only, false, trans);
+        },
+        [](const auto& row) { return row.GetItemSiteId(); });
+  };
+  constexpr unsigned long kTooLarge = 1UL << 32;
+  EXPECT_EQ(found(-1UL, -7UL, false), "9");
+  EXPECT_EQ(found(kTooLarge, -7UL, true), "9");
+  EXPECT_EQ(found(kTooLarge, -7UL, false), "<failed>");
+  ItemSiteEDIterator* iterator = nullptr;
+  ItemSiteEditList().LoadOneElementByItemAndSite(&iterator, 1, kTooLarge, trans, false);
+  EXPECT_CODE(kInvalidArg, LastStatus());
+  EXPECT_EQ(iterator, nullptr);
+}
+
 TEST_F(InventoryTest, DisplayOrders) {
   Sql("INSERT INTO abmc_site (site_id) VALUES (1); INSERT INTO abmc_unit (unit_id) VALUES (2);"
       "INSERT INTO abmc_categories (category_id) VALUES (3)");

@@ -67,6 +67,7 @@ class KAVRO_API ItemSiteEDIterator : public kavro::ElementIterator<KAVROItemSite
 };
 
 /// The item sites, by id. The loads by item and site skip deleted rows, and leave the load stamp alone.
+/// They read their ids as `long`: a negative one is found, and one beyond 32 bits fails with GetInvalidArg.
 class KAVRO_API ItemSiteEditList : public EditList {
  public:
   void Load(ItemSiteEDIterator** out, DBMgr::DMTransaction* trans);
