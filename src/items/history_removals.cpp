@@ -23,8 +23,9 @@ struct Lot {
     return (acquisition == kOpen || acquisition == kOnOrAfter) && (disbursement == kOpen || disbursement == kOnOrAfter);
   }
 
+  long rowid;
   long item_id;
-  long number;
+  int has_number;  ///< a lot that was added under number 0 has none, and leaves no gap
   int acquisition;
   int disbursement;
 };
@@ -39,16 +40,17 @@ std::string SideOf(const std::string& target) {
 /// The lots of the items in the assembly graph, by item and number.
 Status ReadDependentLots(std::vector<Lot>& lots, DMTransaction* trans) {
   static const std::string sql =
-      "SELECT l.item_id, l.sequence_number, " + SideOf("l.acquisition_target_id") + ", " +
+      "SELECT l.rowid, l.item_id, l.sequence_number IS NOT NULL, " + SideOf("l.acquisition_target_id") + ", " +
       SideOf("l.disbursement_target_id") +
       " FROM (SELECT item_id, min(CAST(transaction_date AS DATE)) AS dependency_date"
       "       FROM abmc_item_assembly_level_graph GROUP BY item_id) g"
       " CROSS JOIN abmc_fifo_lot l ON l.item_id = g.item_id ORDER BY l.item_id, l.sequence_number";
   Lot lot{};
-  return ForEachRow(trans, kRemoval, sql, {}, {lot.item_id, lot.number, lot.acquisition, lot.disbursement}, [&] {
-    lots.push_back(lot);
-    return Status();
-  });
+  return ForEachRow(trans, kRemoval, sql, {},
+                    {lot.rowid, lot.item_id, lot.has_number, lot.acquisition, lot.disbursement}, [&] {
+                      lots.push_back(lot);
+                      return Status();
+                    });
 }
 
 /// Takes one item's lots back to its dependency date. Going upward, each lot moves down once, to a number that is free.
@@ -58,20 +60,18 @@ Status CutBack(std::span<const Lot> lots, DMTransaction* trans) {
   }
   long removed = 0;
   for (const Lot& lot : lots) {
-    if (lot.number == 0) continue;  // stored as NULL: it has no place in the order
     const bool reopens_acquisition = lot.acquisition == Lot::kOnOrAfter;
     const bool reopens_disbursement = lot.disbursement == Lot::kOnOrAfter;
     if (lot.IsUndoneAltogether()) {
-      KAVRO_TRY(Execute(trans, kRemoval, "DELETE FROM abmc_fifo_lot WHERE item_id = ? AND sequence_number = ?",
-                        {lot.item_id, lot.number}));
-      ++removed;
+      KAVRO_TRY(Execute(trans, kRemoval, "DELETE FROM abmc_fifo_lot WHERE rowid = ?", {lot.rowid}));
+      if (lot.has_number) ++removed;
     } else if (removed > 0 || reopens_acquisition || reopens_disbursement) {
       KAVRO_TRY(Execute(trans, kRemoval,
-                        "UPDATE abmc_fifo_lot SET sequence_number = ?,"
+                        "UPDATE abmc_fifo_lot SET sequence_number = sequence_number - ?,"
                         " acquisition_target_id = iif(?, NULL, acquisition_target_id),"
                         " disbursement_target_id = iif(?, NULL, disbursement_target_id)"
-                        " WHERE item_id = ? AND sequence_number = ?",
-                        {lot.number - removed, reopens_acquisition, reopens_disbursement, lot.item_id, lot.number}));
+                        " WHERE rowid = ?",
+                        {removed, reopens_acquisition, reopens_disbursement, lot.rowid}));
     }
   }
   return {};

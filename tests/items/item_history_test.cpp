@@ -166,6 +166,7 @@ TEST_F(CutBackTest, UndoesThePostingsFromTheDependencyDateOn) {
       {"(5, 9, NULL), (4, NULL, NULL), (3, 1, 1), (2, 2, 3), (1, NULL, 1)", "1:0>1\n2:1>1\n3:9>0"},
       {"(1, 1, 2), (2, 3, 1), (3, 9, 3)", "1:1>0\n2:0>1\n3:9>0"},
       {"(1, 2, NULL), (2, 9, NULL), (3, 9, 3)", ""},
+      {"(NULL, 2, NULL), (0, 3, NULL), (2, 1, NULL)", "1:1>0"},
   };
   for (const auto& [before, after] : cases) {
     Arrange(before);
