@@ -62,8 +62,10 @@ BENCH_CASE(items) {
   };
   bench.Prepare(1, 1, add);
   bench.Mirror();
-  PlainTable user(bench.plain(), "abmc_item_user", {"item_id"}, {"item_abm_id"});
-  PlainTable internal(bench.plain(), "abmc_item_internal", {"item_id"});
+  const PlainTable::Names idents{"external_ident", "list_ident"};
+  PlainTable user(bench.plain(), "abmc_item_user", {"item_id"}, {"item_abm_id"}, idents,
+                  {"db_modified_tms", "external_ident"});
+  PlainTable internal(bench.plain(), "abmc_item_internal", {"item_id"}, {}, idents, {"db_modified_tms"});
   PlainStatement drop_fields(bench.plain(), "DELETE FROM abmc_custom_field WHERE abm_id = ?");
   bench.Compare("Add", 1.5, 2, kCount, add, [&](long id) {
     user.Insert({id, PlainAbmId(id)});
