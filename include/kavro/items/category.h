@@ -74,7 +74,7 @@ class KAVRO_API KAVROCategoriesEditListElement : public DMDatabase {
  public:
   virtual Util::Status Load(long id, DBMgr::DMTransaction* trans);
   virtual Util::Status Update(DBMgr::DMTransaction* trans);
-  /// As Update, without the name, the description and the modification stamp; so no list load picks it up as a change.
+  /// As Update, without the name, the description and the modification stamp; LoadElementsByModTime misses it.
   virtual Util::Status UpdateParentAndSubLevel(DBMgr::DMTransaction* trans);
   /// With id 0 the database chooses one, which the category then holds.
   virtual Util::Status Add(DBMgr::DMTransaction* trans);

@@ -151,7 +151,8 @@ class KAVRO_API KAVROItemEditListElement : public KAVROEditListElement {
 
   /// Appends the ids of a category's items. A complete read gives 6042, with or without items.
   static Util::Status LoadItemIDsByCategory(std::vector<int>& ids, long category_id, DBMgr::DMTransaction* trans);
-  /// Moves items into a category, and leaves their modification time as it is. No ids give GetInvalidArg.
+  /// Moves items into a category. No ids give GetInvalidArg. Their modification time stays as it is, so
+  /// LoadElementsByModTime does not pick the move up.
   static Util::Status UpdateItemsByCategoryId(const std::vector<int>& ids, long category_id,
                                               DBMgr::DMTransaction* trans);
 
