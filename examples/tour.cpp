@@ -147,6 +147,33 @@ void ShowNames(Transaction trans) {
 
 // Items
 
+void SaveItems(Transaction trans) {
+  KAVROItemEditListElement item;
+  item.SetNewItemId(1);
+  Must(item.SetName("Garden hose"));
+  Must(item.Add([](short /*item_type*/) { return false; }, trans));  // no type has components here
+
+  for (long number = 1; number <= 3; ++number) {
+    KAVROFifoLotEditListElement lot;
+    lot.SetItemId(1);
+    lot.SetSequenceNumber(number);
+    lot.SetAcquisitionTargetId(100 + number);
+    Must(lot.SetQuantity("4"));
+    Must(lot.SetUnitCost("12.10"));
+    Must(lot.Add(trans));
+  }
+}
+
+void ShowItems(Transaction trans) {
+  ItemEDIterator* items = nullptr;
+  ItemEditList().Load(&items, trans);
+  Walk(items, [](const KAVROItemEditListElement& item) {
+    char quantity[64], value[64];
+    Must(IDBItemHistory::GetFifoQoHVoH(item.GetItemId(), quantity, value, sizeof(value)));
+    std::printf("item %ld: %s, %s on hand, worth %s\n", item.GetItemId(), item.GetName(), quantity, value);
+  });
+}
+
 // Pricing
 
 void SavePricing(Transaction trans) {
@@ -227,6 +254,7 @@ int main() {
   SaveAccounts(trans);
   SaveContacts(trans);
   SaveNames(trans);
+  SaveItems(trans);
   SavePricing(trans);
   SaveEmployees(trans);
   Must(trans->Commit());
@@ -238,6 +266,7 @@ int main() {
   ShowAccounts(trans);
   ShowContacts(trans);
   ShowNames(trans);
+  ShowItems(trans);
   ShowPricing(trans);
   ShowEmployees(trans);
   RenameClass(trans);

@@ -47,6 +47,17 @@
 #include <kavro/names/vendor_bank_account.h>
 
 // Items
+#include <kavro/items/bar_code.h>
+#include <kavro/items/category.h>
+#include <kavro/items/fifo_lot.h>
+#include <kavro/items/grouped_items.h>
+#include <kavro/items/item.h>
+#include <kavro/items/item_history.h>
+#include <kavro/items/item_site.h>
+#include <kavro/items/serial_number.h>
+#include <kavro/items/site.h>
+#include <kavro/items/unit.h>
+#include <kavro/items/unit_default.h>
 
 // Pricing
 #include <kavro/pricing/price_level.h>

@@ -1,9 +1,8 @@
 #include "core/list.h"
 
 namespace kavro {
-namespace {
 
-Status ProcessQuery(const IteratorOut& out, DQE::IDBQueryExecution& query) {
+Status ListBase::ProcessQuery(const IteratorOut& out, DQE::IDBQueryExecution& query) {
   if (out.IsNull()) return Status::GetNullPtrArg();
   KAVRO_TRY(query.Execute());
   DQE::IResultSetIterator* rows = nullptr;
@@ -11,8 +10,6 @@ Status ProcessQuery(const IteratorOut& out, DQE::IDBQueryExecution& query) {
   if (rows) out.Store(std::unique_ptr<DQE::IResultSetIterator>(rows));
   return {};
 }
-
-}  // namespace
 
 Condition Condition::Compare(Field field, std::string value, DQE::Operator op) {
   return Condition([field, value = std::move(value), op](DQE::IDBQueryCriteria& criteria, DQE::Table own) {

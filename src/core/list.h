@@ -74,6 +74,8 @@ class ListBase {
   /// These two leave the stamp alone. A canned query's columns are the list's, in order.
   Status Query(IteratorOut out, DMTransaction* trans, const Condition& filter) const;
   static Status QueryCanned(IteratorOut out, DMTransaction* trans, const char* name, Parameters parameters = {});
+  /// Their last step: runs a query that is ready and wraps its result.
+  static Status ProcessQuery(const IteratorOut& out, DQE::IDBQueryExecution& query);
 
   /// Moves the list's stamp on and runs `query` with the old one; takes that back when the query fails.
   Status Stamped(DMTransaction* trans, FunctionRef<Status(const char* last_stamp)> query) const;

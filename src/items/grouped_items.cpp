@@ -1,0 +1,76 @@
+#include <kavro/items/grouped_items.h>
+
+#include "core/child_table.h"
+
+using namespace kavro;
+
+namespace {
+
+using Element = KAVROGroupedItemsEditElement;
+using Row = GroupedItemRow;
+
+const Table<Row> kComponents{
+    "abmc_grouped_items",
+    kVelmarTableCodes,
+    {
+        Key("item_id", &Row::item_id),
+        Number("sub_item_id", &Row::sub_item_id),
+        Amount("quantity_qnty", &Row::quantity_qnty),
+        Key("position", &Row::position),
+        Number("unit_id", &Row::unit_id).NullWhenZero(),
+    },
+};
+
+const ChildTable<Element, Row> kComponentsOfItem{kComponents, "item_id"};
+
+}  // namespace
+
+Status Element::Load(long item_id, long position, DMTransaction* trans) {
+  return Operation(Check::kChild, trans, [&](DMTransaction* held) {
+    row_ = {};
+    row_.item_id = item_id;
+    row_.position = position;
+    dirty_.Set(false);
+    return kComponents.DBLoad(row_, held);
+  });
+}
+
+Status Element::Add(DMTransaction* trans) {
+  return Operation(Check::kChild, trans, [&](DMTransaction* held) {
+    kComponents.TrimFields(row_);
+    row_.company_id = 0;
+    return Saved(kComponents.DBAdd(row_, held), held);
+  });
+}
+
+Status Element::Update(DMTransaction* trans) {
+  return Operation(Check::kChild, trans, [&](DMTransaction* held) {
+    kComponents.TrimFields(row_);
+    row_.company_id = 0;
+    return Saved(kComponents.DBUpdate(row_, held), held);
+  });
+}
+
+Status Element::Delete(DMTransaction* trans) {
+  return Operation(Check::kChild, trans,
+                   [&](DMTransaction* held) { return Saved(kComponents.DBDelete(row_, held), held); });
+}
+
+Status Element::Saved(Status written, const DMTransaction* trans) {
+  if (written.Succeeded()) dirty_.MarkSaved(trans);
+  return written;
+}
+
+Status KAVROGroupedItemsList::AddSubItem(const Element& item) { return Report(Put(item)); }
+
+Status KAVROGroupedItemsList::Load(long item_id, DMTransaction* trans) {
+  return kComponentsOfItem.Load(*this, item_id, trans);
+}
+
+Status KAVROGroupedItemsList::Update(long item_id, DMTransaction* trans) {
+  return kComponentsOfItem.Update(*this, item_id, trans);
+}
+
+Status KAVROGroupedItemsList::Delete(long item_id, DMTransaction* trans) {
+  return kComponentsOfItem.Delete(item_id, trans);
+}
