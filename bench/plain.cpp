@@ -77,7 +77,8 @@ long PlainStatement::Run(PlainValues values) {
   return rows;
 }
 
-PlainTable::PlainTable(sqlite3* db, const std::string& table, const Names& keys, const Names& varying) {
+PlainTable::PlainTable(sqlite3* db, const std::string& table, const Names& keys, const Names& varying,
+                       const Names& not_updated, const Names& not_read) {
   Names given = keys;
   given.insert(given.end(), varying.begin(), varying.end());
   std::string names, places, assignments, filter;
@@ -104,8 +105,8 @@ PlainTable::PlainTable(sqlite3* db, const std::string& table, const Names& keys,
     Append(places, ", ", "?");
     inserted_.push_back(column);
     if (column.given < keys.size() || name == "db_created_tms") continue;
-    Append(selected_, ", ", table + "." + name);
-    if (name.ends_with("abm_id")) continue;
+    if (std::ranges::count(not_read, name) == 0) Append(selected_, ", ", table + "." + name);
+    if (name.ends_with("abm_id") || std::ranges::count(not_updated, name) > 0) continue;
     Append(assignments, ", ", name + " = ?");
     updated_.push_back(changed);
   }

@@ -38,7 +38,9 @@ class PlainTable {
  public:
   using Names = std::vector<std::string>;
 
-  PlainTable(sqlite3* db, const std::string& table, const Names& keys, const Names& varying = {});
+  /// Update leaves the `not_updated` columns alone, and Select and `columns` those that are `not_read`.
+  PlainTable(sqlite3* db, const std::string& table, const Names& keys, const Names& varying = {},
+             const Names& not_updated = {}, const Names& not_read = {});
 
   void Insert(PlainValues values) { Write(*insert_, inserted_, values); }
   /// Sets every column but the keys, the abm id and the creation stamp.
