@@ -16,7 +16,7 @@ void AddCustomer(Customer& customer, long id, DBMgr::DMTransaction* trans) {
   customer.SetCreditLimitAmt("2500");
   customer.SetEndBalanceAmt("1234.50");
   customer.SetOpenDate("2021/03/04");
-  KAVROContactEditElement& contact = customer.GetCurrentContact();
+  KAVROContactEditElement& contact = *customer.GetCurrentContact();
   contact.SetNameId(id);
   contact.SetLastName("Okafor");
   contact.SetEmail("accounts@example.com");
@@ -25,7 +25,7 @@ void AddCustomer(Customer& customer, long id, DBMgr::DMTransaction* trans) {
   field.SetField("Northern region");
   for (const long position : {1, 2}) {
     field.SetPosition(position);
-    Must(customer.GetCustomFields().AddCustomField(field));
+    Must(customer.GetCustomFields()->AddCustomField(field));
   }
   KAVROShipToEditElement address;
   address.SetNameId(id);
@@ -121,7 +121,7 @@ BENCH_CASE(names) {
   // Writes both halves, the custom fields and the contact. All customers are alike, so the element stands for any.
   const auto update = [&](long id) {
     customer.SetNewCustomerId(id);
-    customer.GetCurrentContact().SetNameId(id);
+    customer.GetCurrentContact()->SetNameId(id);
     Must(customer.Update(trans));
   };
 

@@ -216,7 +216,7 @@ class CustomerShipToTest : public ShipToTest {
 };
 
 TEST_F(CustomerShipToTest, AddressesThatWereNeverReadAreKept) {
-  EXPECT_EQ(std::as_const(customer).GetShipToList().NumElements(), 2);
+  EXPECT_EQ(std::as_const(customer).GetShipToList()->NumElements(), 2);
   ASSERT_OK(NewJob().Add(trans));
   EXPECT_EQ(Current(), "a,b,c");
   EXPECT_EQ(Default(2), "c");
@@ -226,13 +226,13 @@ TEST_F(CustomerShipToTest, AddressesThatWereNeverReadAreKept) {
   EXPECT_EQ(customer.GetDefaultShipTo(), nullptr);
   EXPECT_TRUE(Logged("4/5: Error loading the ship to list for customer."));
   EXPECT_TRUE(customer.SetDefaultShipTo(Address("never")).Failed());
-  ASSERT_OK(customer.GetShipToList().AddShipTo(Address("d")));
+  ASSERT_OK(customer.GetShipToList()->AddShipTo(Address("d")));
   Heal();
   ASSERT_OK(customer.Update(trans));
   EXPECT_EQ(Current(), "a,b,c,d");
 
-  customer.GetShipToList().Clear();
-  customer.GetShipToList().SetDirty(true);
+  customer.GetShipToList()->Clear();
+  customer.GetShipToList()->SetDirty(true);
   FailOn("UPDATE", "abmc_ship_to");
   EXPECT_CODE(-6025, customer.Update(trans));
   Heal();
@@ -241,16 +241,16 @@ TEST_F(CustomerShipToTest, AddressesThatWereNeverReadAreKept) {
 }
 
 TEST_F(CustomerShipToTest, AnAddressThatAJobAddedMeanwhileSurvivesTheSavesOfItsRoot) {
-  const ShipTo a = *customer.GetShipToList().Index(ids[0].c_str());
+  const ShipTo a = *customer.GetShipToList()->Index(ids[0].c_str());
   Customer job = NewJob();
   ASSERT_OK(job.Add(trans));
 
-  customer.GetShipToList().Clear();
-  ASSERT_OK(customer.GetShipToList().AddShipTo(a));
+  customer.GetShipToList()->Clear();
+  ASSERT_OK(customer.GetShipToList()->AddShipTo(a));
   ASSERT_OK(customer.Update(trans));
   EXPECT_EQ(Current(), "a,c");
-  customer.GetShipToList().Clear();
-  ASSERT_OK(customer.GetShipToList().AddShipTo(Address("d")));
+  customer.GetShipToList()->Clear();
+  ASSERT_OK(customer.GetShipToList()->AddShipTo(Address("d")));
   ASSERT_OK(customer.Update(trans));
   EXPECT_EQ(Current(), "c,d");
   EXPECT_EQ(Default(2), "c");
@@ -281,7 +281,7 @@ TEST_F(CustomerShipToTest, APendingDefaultIsResolvedOnceAndYieldsToALaterChoice)
   EXPECT_EQ(Default(), "cc");
 
   ASSERT_OK(customer.SetDefaultShipTo(Address("d")));
-  ASSERT_OK(customer.SetDefaultShipTo(*customer.GetShipToList().Index(ids[1].c_str())));
+  ASSERT_OK(customer.SetDefaultShipTo(*customer.GetShipToList()->Index(ids[1].c_str())));
   ASSERT_OK(customer.Update(trans));
   EXPECT_EQ(Default(), "b");
   ASSERT_OK(customer.Load(1, trans));
@@ -290,15 +290,15 @@ TEST_F(CustomerShipToTest, APendingDefaultIsResolvedOnceAndYieldsToALaterChoice)
   EXPECT_EQ(customer.GetDefaultShipTo(), nullptr);
 
   ASSERT_OK(customer.SetDefaultShipTo(Address("e")));
-  customer.GetShipToList().Clear();
+  customer.GetShipToList()->Clear();
   EXPECT_CODE(-1, customer.Update(trans));
   EXPECT_EQ(Default(), "b");
 }
 
 TEST_F(CustomerShipToTest, NewAddressesStayNewUntilASaveStands) {
   ASSERT_OK(customer.SetDefaultShipTo(Address("c")));
-  ASSERT_OK(customer.GetShipToList().AddShipTo(Address("d")));
-  customer.GetShipToList().Index(ids[0].c_str())->SetName("aa");
+  ASSERT_OK(customer.GetShipToList()->AddShipTo(Address("d")));
+  customer.GetShipToList()->Index(ids[0].c_str())->SetName("aa");
   const auto save_in_vain = [&](long code) {
     trans->BeginTransaction();
     EXPECT_CODE(code, customer.Update(trans));
@@ -336,11 +336,11 @@ TEST_F(CustomerShipToTest, OnlyTheDeleteOfTheRootExpiresThem) {
   EXPECT_EQ(Sql("SELECT name_id FROM abmc_contacts WHERE expired_date IS NULL"), "1");
   Heal();
 
-  EXPECT_EQ(customer.GetShipToList().NumElements(), 3);
+  EXPECT_EQ(customer.GetShipToList()->NumElements(), 3);
   trans->BeginTransaction();
   ASSERT_OK(customer.Delete(trans));
   trans->Rollback();
-  EXPECT_EQ(customer.GetShipToList().NumElements(), 3);
+  EXPECT_EQ(customer.GetShipToList()->NumElements(), 3);
   ASSERT_OK(customer.Delete(trans));
   EXPECT_EQ(Current(), "NULL");
 }

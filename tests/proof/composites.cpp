@@ -60,9 +60,9 @@ class TradingName : public Name<Record> {
     Record& name = this->record_;
     name.SetName(VersionText(version).c_str());
     name.SetInternalModtimestampTms(version);
-    EditContact(name.GetCurrentContact(), this->id_, version);
-    EditFields(name.GetCustomFields(), version);
-    KAVROContactEditElement& additional = name.GetAddlContact(0);
+    EditContact(*name.GetCurrentContact(), this->id_, version);
+    EditFields(*name.GetCustomFields(), version);
+    KAVROContactEditElement& additional = *name.GetAddlContact(0);
     additional.SetAlternateId(static_cast<int>(this->id_));
     additional.SetAdditionalContactsType(1);
     additional.SetFirstName(VersionText(version).c_str());
@@ -71,8 +71,8 @@ class TradingName : public Name<Record> {
   long NameVersion() {
     Record& name = this->record_;
     return Common({Number(name.GetName()), name.GetInternalModtimestampTms(),
-                   Number(name.GetCurrentContact().GetCity()), Number(name.GetAddlContact(0).GetFirstName()),
-                   FieldsVersion(name.GetCustomFields())});
+                   Number(name.GetCurrentContact()->GetCity()), Number(name.GetAddlContact(0)->GetFirstName()),
+                   FieldsVersion(*name.GetCustomFields())});
   }
 };
 
@@ -105,7 +105,7 @@ class Vendor : public TradingName<KAVROVendorEditListElement> {
     record_.SetNewVendorId(id_);
     EditName(version);
     record_.SetTaxIdentifier(VersionText(version).c_str());
-    KAVROVendorBankAccountEditElement& account = record_.GetCurrentBankAccount();
+    KAVROVendorBankAccountEditElement& account = *record_.GetCurrentBankAccount();
     account.SetVendorId(id_);
     account.SetBankRefName("Bank");
     account.SetBankAccountType(1);
@@ -115,7 +115,7 @@ class Vendor : public TradingName<KAVROVendorEditListElement> {
 
   long Version() override {
     return Common({NameVersion(), Number(TEXT(record_, TaxIdentifier)),
-                   Number(TEXT(record_.GetCurrentBankAccount(), BankAccountNum))});
+                   Number(TEXT(*record_.GetCurrentBankAccount(), BankAccountNum))});
   }
 };
 

@@ -55,8 +55,8 @@ class KAVRO_API KAVROCustomerEditListElement : public kavro::TradingName<DMDatab
 
   /// A save expires only addresses that this list has read or saved. The others stay, and the next Load shows them: a
   /// new job's list lacks those of its root.
-  const KAVROShipToList& GetShipToList() const;
-  KAVROShipToList& GetShipToList();
+  const KAVROShipToList* GetShipToList() const;
+  KAVROShipToList* GetShipToList();
   /// The list's own entry; null when there is no default or the list cannot be read.
   const KAVROShipToEditElement* GetDefaultShipTo() const;
   KAVROShipToEditElement* GetDefaultShipTo();
