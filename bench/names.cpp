@@ -16,7 +16,7 @@ void AddCustomer(Customer& customer, long id, DBMgr::DMTransaction* trans) {
   customer.SetCreditLimitAmt("2500");
   customer.SetEndBalanceAmt("1234.50");
   customer.SetOpenDate("2021/03/04");
-  KAVROContactEditElement& contact = customer.GetCurrentContact();
+  KAVROContactEditElement& contact = *customer.GetCurrentContact();
   contact.SetNameId(id);
   contact.SetLastName("Okafor");
   contact.SetEmail("accounts@example.com");
@@ -25,7 +25,7 @@ void AddCustomer(Customer& customer, long id, DBMgr::DMTransaction* trans) {
   field.SetField("Northern region");
   for (const long position : {1, 2}) {
     field.SetPosition(position);
-    Must(customer.GetCustomFields().AddCustomField(field));
+    Must(customer.GetCustomFields()->AddCustomField(field));
   }
   KAVROShipToEditElement address;
   address.SetNameId(id);
@@ -39,8 +39,6 @@ void AddCustomer(Customer& customer, long id, DBMgr::DMTransaction* trans) {
 struct PlainCustomers {
   void Add(long id) {
     const std::string_view abm_id = PlainAbmId(id);
-    read_addresses.Run({id});
-    expire_addresses.Run({id});
     addresses.Insert({abm_id, id});
     users.Insert({id, abm_id});
     read_fields.Run({abm_id});
@@ -68,13 +66,15 @@ struct PlainCustomers {
   }
 
   sqlite3* db;
-  PlainTable users{db, "abmc_customer_user", {"customer_id"}, {"customer_abm_id"}};
-  PlainTable internals{db, "abmc_customer_internal", {"customer_id"}};
-  PlainTable contacts{db, "abmc_contacts", {"contacts_abm_id"}, {"name_id"}};
+  const PlainTable::Names idents{"external_ident", "list_ident"};
+  const PlainTable::Names unread_user{"db_modified_tms", "external_ident"};
+  const PlainTable::Names inserted_contact{"entity_id", "contact_type", "is_primary"};
+  const PlainTable::Names unread_contact{"name_id", "db_modified_tms", "entity_id", "contact_type", "is_primary"};
+  PlainTable users{db, "abmc_customer_user", {"customer_id"}, {"customer_abm_id"}, idents, unread_user};
+  PlainTable internals{db, "abmc_customer_internal", {"customer_id"}, {}, idents, {"db_modified_tms"}};
+  PlainTable contacts{db, "abmc_contacts", {"contacts_abm_id"}, {"name_id"}, inserted_contact, unread_contact};
   PlainTable fields{db, "abmc_custom_field", {"abm_id", "position"}};
   PlainTable addresses{db, "abmc_ship_to", {"ship_to_abm_id"}, {"name_id"}};
-  PlainStatement read_addresses{db, "SELECT * FROM abmc_ship_to WHERE name_id = ? AND expired_date IS NULL"};
-  PlainStatement expire_addresses{db, "UPDATE abmc_ship_to SET expired_date = '2030/01/01' WHERE name_id = ?"};
   PlainStatement read_fields{db, "SELECT position, field FROM abmc_custom_field WHERE abm_id = ?"};
   PlainStatement read_abm_id{db, "SELECT customer_abm_id FROM abmc_customer_user WHERE customer_id = ?"};
   PlainStatement read_halves{db, "SELECT " + users.columns() + ", " + internals.columns() +
@@ -82,8 +82,8 @@ struct PlainCustomers {
                                      "WHERE customer_id = ?"};
   PlainStatement find_contact{db,
                               "SELECT contacts_abm_id FROM abmc_contacts WHERE name_id = ? AND expired_date IS NULL"};
-  PlainStatement read_contact{
-      db, "SELECT " + contacts.columns() + " FROM abmc_contacts WHERE name_id = ? AND expired_date IS NULL"};
+  PlainStatement read_contact{db, "SELECT contacts_abm_id, " + contacts.columns() +
+                                      " FROM abmc_contacts WHERE name_id = ? AND expired_date IS NULL"};
   PlainStatement read_additional{
       db,
       "SELECT contacts_abm_id, expired_date, first_name, middle_initial, last_name, contact1, contact2 "
@@ -121,7 +121,7 @@ BENCH_CASE(names) {
   // Writes both halves, the custom fields and the contact. All customers are alike, so the element stands for any.
   const auto update = [&](long id) {
     customer.SetNewCustomerId(id);
-    customer.GetCurrentContact().SetNameId(id);
+    customer.GetCurrentContact()->SetNameId(id);
     Must(customer.Update(trans));
   };
 

@@ -116,7 +116,7 @@ void SaveNames(Transaction trans) {
   customer.SetNewCustomerId(101);
   customer.SetRootId(101);
   Must(customer.SetName("Harbour Marine"));
-  customer.GetCurrentContact().SetNameId(101);
+  customer.GetCurrentContact()->SetNameId(101);
   KAVROShipToEditElement address;
   address.SetNameId(101);
   Must(address.SetCity("Nelson"));
@@ -127,7 +127,7 @@ void SaveNames(Transaction trans) {
   vendor.SetNewVendorId(102);
   Must(vendor.SetName("Southern Timber"));
   Must(vendor.SetTaxIdentifier("12-3456789"));  // stored enciphered
-  vendor.GetCurrentContact().SetNameId(102);
+  vendor.GetCurrentContact()->SetNameId(102);
   Must(vendor.Add(trans));
 }
 

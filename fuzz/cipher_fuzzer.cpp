@@ -7,8 +7,9 @@
 void Fuzz(const std::string& input, DBMgr::DMTransaction* /*trans*/) {
   const Util::TString text = input.c_str();
   Util::TString stored, plain;
-  REQUIRE(DecryptSensitiveDataElement(text, &plain, 1).Failed());
-  REQUIRE(DecryptSensitiveDataElement(Util::TString(kEncryptionMarker.data()) + text.c_str(), &plain, 1).Failed());
+  // Nothing is ever enciphered for record 2, so a stored form that the fuzzer has picked up must fail too.
+  REQUIRE(DecryptSensitiveDataElement(text, &plain, 2).Failed());
+  REQUIRE(DecryptSensitiveDataElement(Util::TString(kEncryptionMarker.data()) + text.c_str(), &plain, 2).Failed());
   if (input.size() < 2 || text.view().starts_with(kEncryptionMarker)) return;
 
   REQUIRE(EncryptSensitiveDataElement(text, &stored, 1).Succeeded());

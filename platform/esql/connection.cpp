@@ -5,7 +5,6 @@
 #include <cstring>
 #include <utility>
 
-#include "esql/dialect.h"
 #include "esql/functions.h"
 
 namespace ESQL {
@@ -121,15 +120,15 @@ Statement Connection::Prepare(std::string_view sql) {
   sqlite3_stmt* handle = nullptr;
   const int result = sqlite3_prepare_v3(db_, translation.sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &handle, nullptr);
   if (!handle) {
-    if (FailWith(result) == kStatementFailed) {
-      sqlcode = message_.ends_with("already exists") ? kAlreadyExists : kPrepareFailed;
-    }
+    if (FailWith(result) == kStatementFailed) sqlcode = kPrepareFailed;
     return nullptr;
   }
   // While a cursor holds the cached statement, a second use gets one of its own.
   Prepared prepared{.handle{handle, {}},
                     .uses_clock = translation.uses_clock,
                     .seeks_rows = translation.seeks_rows,
+                    .casts = translation.casts,
+                    .converted = std::vector<std::string>(translation.casts.size()),
                     .cached = known == cache_.end(),
                     .in_use = true};
   if (!prepared.cached) return Statement(new Prepared(std::move(prepared)));
@@ -146,9 +145,17 @@ Statement Connection::Start(std::string_view sql, std::span<const Input> inputs,
     Fail(kStatementFailed, "the statement has another number of parameters");
   }
   for (size_t i = 0; i < inputs.size() && sqlcode == 0; ++i) {
-    const int result = Bind(handle, static_cast<int>(i + 1), inputs[i], copy ? SQLITE_TRANSIENT : SQLITE_STATIC);
+    Input input = inputs[i];
+    if (!std::in_range<int>(input.integer)) Fail(kOutOfRange, "a number does not fit 32 bits");
+    if (!input.bytes.empty() && i < statement->casts.size()) {
+      if (const std::optional<Conversion>& cast = statement->casts[i]) {
+        const Refusal refusal = cast->Apply(input.bytes, statement->converted[i]);
+        if (refusal.sqlcode != 0) Fail(refusal.sqlcode, refusal.message);
+        input = statement->converted[i];
+      }
+    }
+    const int result = Bind(handle, static_cast<int>(i + 1), input, copy ? SQLITE_TRANSIENT : SQLITE_STATIC);
     if (result != SQLITE_OK) FailWith(result);
-    if (!std::in_range<int>(inputs[i].integer)) Fail(kOutOfRange, "a number does not fit 32 bits");
   }
   return sqlcode == 0 ? std::move(statement) : nullptr;
 }
@@ -161,9 +168,7 @@ long Connection::Step(const Statement& statement) {
   FailWith(result);
   if (function_sqlcode_ != 0) return sqlcode = function_sqlcode_;
   // A cached statement that the schema no longer allows fails as it would have without the cache.
-  if (result == SQLITE_ERROR && !StillPrepares(db_, statement->handle.get())) {
-    sqlcode = message_.ends_with("already exists") ? kAlreadyExists : kPrepareFailed;
-  }
+  if (result == SQLITE_ERROR && !StillPrepares(db_, statement->handle.get())) sqlcode = kPrepareFailed;
   return sqlcode;
 }
 

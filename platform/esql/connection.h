@@ -3,6 +3,7 @@
 #include <kavro/platform/database_manager.h>
 #include <kavro/platform/esql.h>
 
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "esql/calendar.h"
+#include "esql/dialect.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -25,6 +27,9 @@ struct Prepared {
   std::unique_ptr<sqlite3_stmt, Finalize> handle;
   bool uses_clock = false;
   bool seeks_rows = false;
+  std::vector<std::optional<Conversion>> casts{};
+  /// What the casts made of the bound values.
+  std::vector<std::string> converted{};
   bool cached = false;
   bool in_use = false;
 };
@@ -77,8 +82,14 @@ class Connection : public SQLCA {
   const char* ClockText() const { return clock_text_.c_str(); }
 
  private:
-  struct TextHash : std::hash<std::string_view> {
+  /// The two ends of a long statement tell it from the others, and hashing all of it would show in every call.
+  struct TextHash {
     using is_transparent = void;
+    size_t operator()(std::string_view sql) const {
+      const size_t end = std::min<size_t>(sql.size(), 48);
+      const std::hash<std::string_view> hash;
+      return hash(sql.substr(0, end)) * 31 + hash(sql.substr(sql.size() - end)) + sql.size();
+    }
   };
   /// A value of the row that was read last.
   struct Staged {

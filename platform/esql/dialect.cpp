@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <span>
 
 namespace ESQL {
@@ -71,6 +72,9 @@ class Translator {
   Translation Statement(Tokens tokens) {
     std::string head;
     std::string tail;
+    plain_parameters_ = std::ranges::none_of(tokens, [](const Token& token) {
+      return token.text.size() > 1 && (token.text[0] == '?' || token.text[0] == ':');
+    });
     result_.seeks_rows = StartsWith(tokens, {"UPDATE"}) || StartsWith(tokens, {"DELETE"});
     if (Consume(tokens, {"SELECT", "FIRST"})) {
       head = "SELECT ";
@@ -92,11 +96,11 @@ class Translator {
         sql += "file_clock() ";
       } else if (Consume(tokens, {"CAST", "("})) {
         const Tokens value = TakeUntil(tokens, "AS");
-        sql += Conversion(value, TakeUntil(tokens, ")"));
+        sql += Cast(value, TakeUntil(tokens, ")"));
       } else if (Consume(tokens, {"CONVERT", "("})) {
         Tokens arguments = TakeUntil(tokens, ")");
         const Tokens type = TakeUntil(arguments, ",");
-        sql += Conversion(TakeUntil(arguments, ","), type);  // the text shows its style; a style number adds nothing
+        sql += Cast(TakeUntil(arguments, ","), type);  // the text shows its style; a style number adds nothing
       } else if (Consume(tokens, {"DATEFORMAT", "("})) {
         const std::string value = Rewrite(TakeUntil(tokens, ","));
         const bool date = StartsWith(TakeUntil(tokens, ")"), {"'yyyy/mm/dd'"});
@@ -109,6 +113,7 @@ class Translator {
         Consume(tokens, {"DEFAULTS", "OFF"});
         replaces_ = true;
       } else if (!Consume(tokens, {"TWAdminGroup", "."})) {
+        if (tokens.front().Is("?")) result_.casts.emplace_back();
         sql += tokens.front().with_blanks;
         tokens = tokens.subspan(1);
       }
@@ -116,16 +121,30 @@ class Translator {
     return sql;
   }
 
-  std::string Conversion(Tokens value, Tokens type) {
+  std::string Cast(Tokens value, Tokens type) {
     const std::string operand = Rewrite(value);
-    if (Consume(type, {"NUMERIC", "("})) return "to_numeric(" + operand + "," + Rewrite(type) + " ";
-    if (StartsWith(type, {"DATE"})) return "to_date(" + operand + ") ";
-    if (StartsWith(type, {"TIMESTAMP"})) return "to_timestamp(" + operand + ") ";
-    return "CAST(" + operand + " AS " + Rewrite(type) + ") ";  // SQLite knows the text and integer types
+    Conversion conversion{Conversion::kDate};
+    std::string call = "to_date(" + operand;
+    if (Consume(type, {"NUMERIC", "("})) {
+      const std::string precision = Rewrite(TakeUntil(type, ","));
+      const std::string scale = Rewrite(TakeUntil(type, ")"));
+      conversion = {Conversion::kNumeric, std::strtoul(precision.c_str(), nullptr, 10),
+                    std::strtoul(scale.c_str(), nullptr, 10)};
+      call = "to_numeric(" + operand + ", " + precision + ", " + scale;
+    } else if (StartsWith(type, {"TIMESTAMP"})) {
+      conversion = {Conversion::kTimestamp};
+      call = "to_timestamp(" + operand;
+    } else if (!StartsWith(type, {"DATE"})) {
+      return "CAST(" + operand + " AS " + Rewrite(type) + ") ";  // SQLite knows the text and integer types
+    }
+    if (!plain_parameters_ || value.size() != 1 || !value[0].Is("?")) return call + ") ";
+    result_.casts.back() = conversion;
+    return "? ";
   }
 
   Translation result_;
   bool replaces_ = false;
+  bool plain_parameters_ = false;  // every parameter is a bare ?, so its number is its place
 };
 
 }  // namespace

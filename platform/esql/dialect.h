@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "esql/conversion.h"
 
 namespace ESQL {
 
@@ -11,6 +14,8 @@ struct Translation {
   bool uses_clock = false;
   /// An UPDATE or DELETE, for which meeting no row is an outcome of its own.
   bool seeks_rows = false;
+  /// For each plain ? parameter, the cast that stood around it. Converting as it is bound spares SQLite a call.
+  std::vector<std::optional<Conversion>> casts{};
 };
 
 /// Rewrites the library's dialect (esql.h) for SQLite. What it does not know it leaves as it is.

@@ -55,27 +55,15 @@ void FileClock(const Call& call) {
   sqlite3_result_text(call.context(), call.connection().ClockText(), -1, SQLITE_STATIC);
 }
 
-void ToNumeric(const Call& call) {
-  constexpr size_t kLongestAmount = 21;
-  if (const std::string_view text = call.Text(0); text.empty()) return call.Return(text);
-  const std::optional<Decimal> number = call.Number(0);
-  if (!number) return;
-  const Decimal rounded = number->Rounded(static_cast<size_t>(call.Integer(2)));
-  std::string text = rounded.ToString();
-  if (text.size() > kLongestAmount && text.ends_with('0')) text.pop_back();
-  if (rounded.Precision() > static_cast<size_t>(call.Integer(1)) || text.size() > kLongestAmount) {
-    return call.Fail(kOutOfRange, "an amount is too large");
-  }
-  call.Return(text);
-}
-
-template <std::string (*Format)(Time)>
-void ToTime(const Call& call) {
+/// NULL and the empty text stay as they are.
+template <Conversion::Type Type>
+void Convert(const Call& call) {
   const std::string_view text = call.Text(0);
   if (text.empty()) return call.Return(text);
-  const std::optional<Time> time = ParseTime(text);
-  if (!time) return call.Fail(kConversionFailed, "a date is not in the calendar");
-  call.Return(Format(*time));
+  const auto size = [&](size_t index) { return index < call.Count() ? static_cast<size_t>(call.Integer(index)) : 0; };
+  std::string canonical;
+  const Refusal refusal = Conversion{Type, size(1), size(2)}.Apply(text, canonical);
+  refusal.sqlcode == 0 ? call.Return(canonical) : call.Fail(refusal.sqlcode, refusal.message);
 }
 
 void String(const Call& call) {
@@ -142,9 +130,10 @@ bool RegisterFunctions(sqlite3* db, Connection* connection) {
     return sqlite3_create_function(db, name, arguments, SQLITE_UTF8, connection, step, nullptr, nullptr) == SQLITE_OK;
   };
   const auto finish_sum = [](sqlite3_context* context) { Guarded<DecimalSumResult>(context, 0, nullptr); };
-  return scalar("file_clock", 0, Guarded<FileClock>) && scalar("to_numeric", 3, Guarded<ToNumeric>) &&
-         scalar("to_date", 1, Guarded<ToTime<FormatDate>>) &&
-         scalar("to_timestamp", 1, Guarded<ToTime<FormatTimestamp>>) && scalar("STRING", -1, Guarded<String>) &&
+  return scalar("file_clock", 0, Guarded<FileClock>) &&
+         scalar("to_numeric", 3, Guarded<Convert<Conversion::kNumeric>>) &&
+         scalar("to_date", 1, Guarded<Convert<Conversion::kDate>>) &&
+         scalar("to_timestamp", 1, Guarded<Convert<Conversion::kTimestamp>>) && scalar("STRING", -1, Guarded<String>) &&
          scalar("SPACE", 1, Guarded<Space>) && scalar("GenerateListId", 3, Guarded<GenerateListId>) &&
          scalar("DECIMAL_MUL", 2, Guarded<DecimalMul>) && scalar("DECIMAL_ABS", 1, Guarded<DecimalAbs>) &&
          scalar("DECIMAL_SIGN", 1, Guarded<DecimalSign>) &&

@@ -54,12 +54,13 @@ Input MemberValue(const Column& column, const char* member) {
     case Output::kBinary:
       return {{member, column.size}, Input::kBinary};
     default:
-      return std::string_view(member, strnlen(member, column.size));
+      return std::string_view(member, column.size > 0 && *member ? strnlen(member, column.size) : 0);
   }
 }
 
 bool IsBlank(const Input& value) {
-  return value.integer == 0 && value.real == 0 && value.bytes.find_first_not_of('\0') == std::string_view::npos;
+  if (value.type == Input::kBinary) return value.bytes.find_first_not_of('\0') == std::string_view::npos;
+  return value.integer == 0 && value.real == 0 && value.bytes.empty();
 }
 
 Input WithNullRule(const Column& column, Column::Use use, const Input& value) {

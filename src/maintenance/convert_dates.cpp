@@ -1,4 +1,8 @@
-#include <kavro/core/element.h>
+#include <kavro/accounts/account.h>
+#include <kavro/items/item.h>
+#include <kavro/names/customer.h>
+#include <kavro/names/other_name.h>
+#include <kavro/names/vendor.h>
 
 #include "core/operation.h"
 
@@ -6,11 +10,10 @@ using namespace kavro;
 
 Status KAVROEditListElement::SpecialConvertDates(DBMgr::IDBFileMgr* file) {
   return Operation([&] {
-    if (!file) return Status::GetNullPtrArg();
-    KAVRO_TRY(file->ConvertDates("abmc_account_user", "abmc_account_internal", "account_id"));
-    KAVRO_TRY(file->ConvertDates("abmc_item_user", "abmc_item_internal", "item_id"));
-    KAVRO_TRY(file->ConvertDates("abmc_customer_user", "abmc_customer_internal", "customer_id"));
-    KAVRO_TRY(file->ConvertDates("abmc_other_user", "abmc_other_internal", "other_id"));
-    return file->ConvertDates("abmc_vendor_user", "abmc_vendor_internal", "vendor_id");
+    KAVRO_TRY(KAVROAccountEditListElement::ConvertDate(file));
+    KAVRO_TRY(KAVROItemEditListElement::ConvertDate(file));
+    KAVRO_TRY(KAVROCustomerEditListElement::ConvertDate(file));
+    KAVRO_TRY(KAVROOtherEditListElement::ConvertDate(file));
+    return KAVROVendorEditListElement::ConvertDate(file);
   });
 }

@@ -155,12 +155,12 @@ Status Element::LoadStaleShipTos() const {
   return {};
 }
 
-const KAVROShipToList& Element::GetShipToList() const {
+const KAVROShipToList* Element::GetShipToList() const {
   IsLoaded(LoadStaleShipTos());
-  return ship_tos_;
+  return &ship_tos_;
 }
 
-KAVROShipToList& Element::GetShipToList() { return const_cast<KAVROShipToList&>(std::as_const(*this).GetShipToList()); }
+KAVROShipToList* Element::GetShipToList() { return const_cast<KAVROShipToList*>(std::as_const(*this).GetShipToList()); }
 
 const KAVROShipToEditElement* Element::FindDefaultShipTo() const {
   if (!pending_default_) return ship_tos_.FindEverAdded(row_.ship_to_abm_id);

@@ -16,7 +16,7 @@ Columns<TradingNameRow> TradingNameInternalColumns(const char* key);
 /// List columns that fill the current contact.
 template <class Element>
 ListColumns<Element> IntoContact(const ListColumns<KAVROContactEditElement>& columns) {
-  return Into<Element>([](Element& name) -> KAVROContactEditElement& { return name.GetCurrentContact(); }, columns);
+  return Into<Element>([](Element& name) -> KAVROContactEditElement& { return *name.GetCurrentContact(); }, columns);
 }
 
 /// The tables of customers or of vendors.

@@ -165,32 +165,30 @@ KAVROShipToList& KAVROShipToList::operator=(const KAVROShipToList& other) {
   dirty_ = other.dirty_;
   if (other.IsDirty()) dirty_.Raise();
   entries_ = std::list(other.entries_);
-  seen_all_of_ = other.seen_all_of_;
+  seen_ = other.seen_;
   return *this;
 }
 
 Status KAVROShipToList::Load(long name_id, DMTransaction* trans) {
-  return Operation(Check::kIfGiven, trans, [&](DMTransaction* held) -> Status {
+  return Operation(Check::kIfGiven, trans, [&](DMTransaction* held) {
     Forget();
     Row row{};
     row.name_id = name_id;
-    KAVRO_TRY(kCurrentShipTos.ForEach(row, {name_id}, held, [&] {
+    return kCurrentShipTos.ForEach(row, {name_id}, held, [&] {
       kCurrentShipTos.TrimFields(row);
       entries_.emplace_back().row_ = row;
+      seen_.emplace(row.ship_to_abm_id);
       return Status();
-    }));
-    seen_all_of_ = name_id;
-    return {};
+    });
   });
 }
 
 Status KAVROShipToList::Complete(long name_id, DMTransaction* trans) {
-  if (seen_all_of_ == name_id) return {};
   KAVROShipToList stored;
   KAVRO_TRY(stored.Load(name_id, trans));
-  stored.entries_.remove_if([&](const Element& entry) { return FindEverAdded(entry.row_.ship_to_abm_id); });
+  stored.entries_.remove_if([&](const Element& entry) { return HasSeen(entry) || FindEverAdded(LastAbmId(entry)); });
   entries_.splice(entries_.begin(), stored.entries_);
-  seen_all_of_ = name_id;
+  seen_.merge(stored.seen_);
   return {};
 }
 
@@ -198,10 +196,7 @@ Status KAVROShipToList::Update(long name_id, DMTransaction* trans) { return Save
 
 Status KAVROShipToList::Save(long name_id, Unseen unseen, DMTransaction* trans) {
   return Operation(Check::kIfGiven, trans, [&](DMTransaction* held) {
-    const auto steps = [&] {
-      if (unseen == Unseen::kKeep) KAVRO_TRY(Complete(name_id, held));
-      return Merge(name_id, held);
-    };
+    const auto steps = [&] { return Merge(name_id, unseen, held); };
     // A caller with no level open has nothing to roll back, and must not lose its addresses to half a save.
     if (held && held->GetNestingLevel() == 0) return Atomically(held, steps);
     Status status = steps();
@@ -210,10 +205,19 @@ Status KAVROShipToList::Save(long name_id, Unseen unseen, DMTransaction* trans) 
   });
 }
 
-Status KAVROShipToList::Merge(long name_id, DMTransaction* trans) {
+Status KAVROShipToList::Merge(long name_id, Unseen unseen, DMTransaction* trans) {
+  const auto may_expire = [&](const Element& address) { return unseen == Unseen::kExpire || HasSeen(address); };
   KAVROShipToList stored;
-  const bool keeps_none = std::ranges::all_of(entries_, &Element::IsNew);
-  KAVRO_TRY(keeps_none ? DBExpireAll(name_id, trans) : stored.Load(name_id, trans));
+  if (!std::ranges::all_of(entries_, &Element::IsNew)) {
+    KAVRO_TRY(stored.Load(name_id, trans));
+  } else if (unseen == Unseen::kExpire || !seen_.empty()) {
+    // The list keeps no stored address, so one statement expires them all, unless some must stay.
+    if (unseen == Unseen::kKeep) KAVRO_TRY(stored.Load(name_id, trans));
+    if (std::ranges::all_of(stored.entries_, may_expire)) {
+      KAVRO_TRY(DBExpireAll(name_id, trans));
+      stored.Clear();
+    }
+  }
 
   struct Match {
     Element* stored;
@@ -225,6 +229,7 @@ Status KAVROShipToList::Merge(long name_id, DMTransaction* trans) {
   for (Element& entry : entries_) {
     if (entry.IsNew()) {
       KAVRO_TRY(entry.Add(trans));
+      seen_.emplace(entry.row_.ship_to_abm_id);
       continue;
     }
     const auto match = matches.find(entry.row_.ship_to_abm_id);
@@ -235,15 +240,15 @@ Status KAVROShipToList::Merge(long name_id, DMTransaction* trans) {
       return Status::GetFailed();
     }
     match->second.kept = true;
+    seen_.emplace(entry.row_.ship_to_abm_id);
     const Element& before = *match->second.stored;
     if (entry != before || StreetLines(entry.row_) != StreetLines(before.row_)) KAVRO_TRY(entry.Update(trans));
     entry.dirty_.MarkSaved(trans);
   }
   for (const auto& [abm_id, match] : matches) {
-    if (!match.kept) KAVRO_TRY(match.stored->Expire(trans));
+    if (!match.kept && may_expire(*match.stored)) KAVRO_TRY(match.stored->Expire(trans));
   }
   dirty_.MarkSaved(trans);
-  seen_all_of_ = name_id;
   return {};
 }
 
@@ -308,5 +313,5 @@ void KAVROShipToList::Clear() {
 
 void KAVROShipToList::Forget() {
   Clear();
-  seen_all_of_.reset();
+  seen_.clear();
 }

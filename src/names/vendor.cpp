@@ -83,7 +83,11 @@ Status Element::LoadInternal(long id, DMTransaction* trans) {
 Status Element::LoadChildren(bool decipher, DMTransaction* trans) {
   KAVRO_TRY(kVendors.LoadContacts(*this, trans));
   KAVRO_TRY(custom_fields_.Load(row_.abm_id, trans));
-  bank_account_.LoadCurrent(row_.id, trans).Ignore();
+  // A vendor loads without an account, with two, or with one that does not decipher; not when the read itself fails.
+  const Status account = bank_account_.LoadCurrent(row_.id, trans);
+  if (const long sqlcode = account.GetLongAttribute(kExtendedError); sqlcode != 0 && sqlcode != ESQL::kSeveralRows) {
+    KAVRO_TRY(account);
+  }
   if (decipher) {
     const Status plain = DecryptVendorColumnValue(row_.tax_identifier, kTaxIdentifierSize);
     if (plain.Failed()) ReportTaxIdentifier(*this, plain);
@@ -189,7 +193,7 @@ Status OnBacsAccountNumberRefused(Element&, long refusal) {
 }
 
 Status ClaimContact(Element& vendor) {
-  vendor.GetCurrentContact().SetNameId(vendor.GetVendorId());
+  vendor.GetCurrentContact()->SetNameId(vendor.GetVendorId());
   return {};
 }
 

@@ -163,9 +163,13 @@ Status Element::MigrationUpdate(DMTransaction* trans) {
     kAccounts.TrimFields(row_);
     KAVRO_TRY(EncipherNumbers(row_));
     const auto write = [&] {
-      KAVRO_TRY(kAccounts.DBAdd(WithNewGuid(row_), held));
       Status expiry = DBExpire(row_.vendor_bank_account_id, held);
       KAVRO_TRY(expiry);
+      // When the element's row was replaced meanwhile, its copy must not become a second current one.
+      Row other = row_;
+      const Status replaced = *row_.expired_date ? kNoRecord : kCurrentAccounts.DBLoad(other, held);
+      KAVRO_TRY(replaced);
+      if (IsNoRecord(replaced)) KAVRO_TRY(kAccounts.DBAdd(WithNewGuid(row_), held));
       KAVRO_TRY(EncipherStoredRow(row_.vendor_bank_account_id, row_.vendor_id, held));
       return expiry;
     };

@@ -50,7 +50,7 @@ Record NewName(long id, const char* name = "Acme") {
   Record record;
   Kind<Record>::SetNewId(record, id);
   record.SetName(name);
-  record.GetCurrentContact().SetNameId(id);
-  record.GetCurrentContact().SetCity("Perth");
+  record.GetCurrentContact()->SetNameId(id);
+  record.GetCurrentContact()->SetCity("Perth");
   return record;
 }

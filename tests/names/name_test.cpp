@@ -123,7 +123,7 @@ class NameTest : public CompanyFileTest {
   conformance::Subject<Record> Subject() {
     conformance::Subject<Record> subject(user.c_str(), conformance::kVelmarTable, FieldsOf<Record>());
     return subject.Adding([id = FieldsOf<Record>()[0].get](Record& name, conformance::Transaction t) {
-      name.GetCurrentContact().SetNameId(std::stol(id(&name)));
+      name.GetCurrentContact()->SetNameId(std::stol(id(&name)));
       return name.Add(t);
     });
   }
@@ -186,15 +186,15 @@ TYPED_TEST(NameTest, EachSetterMarksItsOwnHalfOnly) {
 TYPED_TEST(NameTest, TheListBringsTheCurrentContactAndSeesEitherHalfChange) {
   for (const long id : {3, 1, 2}) {
     auto name = NewName<TypeParam>(id);
-    name.GetCurrentContact().SetEmail(std::to_string(id).c_str());
-    name.GetCurrentContact().SetTitle("Dr");
+    name.GetCurrentContact()->SetEmail(std::to_string(id).c_str());
+    name.GetCurrentContact()->SetTitle("Dr");
     ASSERT_OK(name.Add(this->trans));
     if (id == 2) {
-      ASSERT_OK(name.GetCurrentContact().Expire(this->trans));
+      ASSERT_OK(name.GetCurrentContact()->Expire(this->trans));
     }
   }
   const auto contact = [](const TypeParam& name) {
-    return std::string(name.GetCurrentContact().GetEmail()) + name.GetCurrentContact().GetTitle();
+    return std::string(name.GetCurrentContact()->GetEmail()) + name.GetCurrentContact()->GetTitle();
   };
   const std::string title = std::is_same_v<TypeParam, Other> ? "" : "Dr";
   EXPECT_EQ(this->Listed(false, contact), "1" + title + " 3" + title);
@@ -212,7 +212,7 @@ TYPED_TEST(NameTest, HalvesLoadAlone) {
   TypeParam name;
   const auto shown = [&] {
     return TEXT(name, Name) + "|" + TEXT(name, ExternalIdent) + "|" + std::to_string(name.GetTransmitMemo()) + "|" +
-           name.GetCurrentContact().GetCity();
+           name.GetCurrentContact()->GetCity();
   };
   ASSERT_OK(name.Load(1, this->trans));
   EXPECT_EQ(shown(), "Acme|internal|1|Perth");
@@ -228,7 +228,7 @@ TYPED_TEST(NameTest, AMissingUserRowStopsTheUpdateOfAllButOtherNames) {
   TypeParam name = this->Stored();
   this->Sql("DELETE FROM " + this->user);
   name.SetName("Gone");
-  name.GetCurrentContact().SetCity("Hobart");
+  name.GetCurrentContact()->SetCity("Hobart");
   constexpr bool kGoesOn = std::is_same_v<TypeParam, Other>;
   EXPECT_CODE(kGoesOn ? 0 : 6042, name.Update(this->trans));
   EXPECT_EQ(this->Sql("SELECT city FROM abmc_contacts"), kGoesOn ? "Hobart" : "Perth");
@@ -245,7 +245,7 @@ TYPED_TEST(NameTest, RepairRebuildsOnlyAMissingInternalRow) {
   this->Heal();
 
   ASSERT_OK(name.RepairMissingInternal(1, this->trans));
-  EXPECT_STREQ(name.GetCurrentContact().GetCity(), "Perth");
+  EXPECT_STREQ(name.GetCurrentContact()->GetCity(), "Perth");
   EXPECT_NE(TEXT(name, ListIdent), "");
   EXPECT_EQ(this->Sql("SELECT modtimestamp_tms, open_date, external_ident, list_ident FROM " + this->internal),
             "77|NULL|ext|" + TEXT(name, ListIdent));
@@ -299,10 +299,10 @@ class TradingNameTest : public NameTest<Record> {
     KAVROCustomFieldEditElement field;
     field.SetPosition(position);
     field.SetField(text);
-    EXPECT_OK(name.GetCustomFields().AddCustomField(field));
+    EXPECT_OK(name.GetCustomFields()->AddCustomField(field));
   }
   static void SetAdditionalContact(Record& name, short index, const char* last_name) {
-    KAVROContactEditElement& contact = name.GetAddlContact(index);
+    KAVROContactEditElement& contact = *name.GetAddlContact(index);
     contact.SetAlternateId(1);
     contact.SetAdditionalContactsType(static_cast<short>(index + 1));
     contact.SetLastName(last_name);
@@ -331,16 +331,16 @@ TYPED_TEST_SUITE(TradingNameTest, TradingNames);
 TYPED_TEST(TradingNameTest, ChildrenAreAddedLoadedAndUpdatedWithoutTheirOwnerChanging) {
   TypeParam name = this->WithChildren();
   EXPECT_EQ(this->Children(), "red|Perth,Second");
-  EXPECT_STREQ(name.GetAddlContact(1).GetLastName(), "Second");
-  for (const short index : {short{-1}, short{2}}) EXPECT_EQ(&name.GetAddlContact(index), &name.GetAddlContact(0));
+  EXPECT_STREQ(name.GetAddlContact(1)->GetLastName(), "Second");
+  for (const short index : {short{-1}, short{2}}) EXPECT_EQ(name.GetAddlContact(index), name.GetAddlContact(0));
 
   this->FailOn("UPDATE", this->user);
-  name.GetCustomFields().Index(1)->SetField("blue");
+  name.GetCustomFields()->Index(1)->SetField("blue");
   ASSERT_OK(name.Update(this->trans));
   EXPECT_EQ(this->Children(), "blue|Perth,Second");
-  name.GetCurrentContact().SetCity("Hobart");
-  name.GetAddlContact(0).SetLastName("First");
-  name.GetAddlContact(1).SetLastName("Other");
+  name.GetCurrentContact()->SetCity("Hobart");
+  name.GetAddlContact(0)->SetLastName("First");
+  name.GetAddlContact(1)->SetLastName("Other");
   ASSERT_OK(name.Update(this->trans));
   EXPECT_EQ(this->Children(), "blue|Hobart,Other,First");
 }
@@ -356,7 +356,7 @@ TYPED_TEST(TradingNameTest, ANameMarkedDeletedLosesItsCustomFieldsAndWritesNoChi
   TypeParam name = this->WithChildren();
   name.SetIsDeleted(1);
   name.SetTransmitMemo(1);
-  name.GetCurrentContact().SetCity("Hobart");
+  name.GetCurrentContact()->SetCity("Hobart");
   ASSERT_OK(name.Update(this->trans));
   EXPECT_EQ(this->Children(), "NULL|Perth,Second");
   EXPECT_EQ(this->Sql("SELECT is_deleted_bool, transmit_memo_bool FROM " + this->user + ", " + this->internal), "1|1");
@@ -370,7 +370,7 @@ TYPED_TEST(TradingNameTest, DeleteTakesTheCustomFieldsAndLeavesAdditionalContact
 TYPED_TEST(TradingNameTest, ARetryAfterAFailureStoresEverything) {
   TypeParam name = this->WithChildren();
   name.SetTransmitMemo(1);
-  name.GetCurrentContact().SetCity("Hobart");
+  name.GetCurrentContact()->SetCity("Hobart");
   this->SetAdditionalContact(name, 0, "First");
   this->SetCustomField(name, 2, "blue");
   this->FailOn("UPDATE", this->internal);

@@ -203,16 +203,21 @@ class CustomerShipToTest : public ShipToTest {
         std::to_string(id));
   }
 
+  /// Job 2 of the customer, ready to be added, with the new default address "c".
+  static Customer NewJob() {
+    Customer job = NewName<Customer>(2);
+    job.SetRootId(1);
+    EXPECT_OK(job.SetDefaultShipTo(Address("c")));
+    return job;
+  }
+
   Customer customer;
   std::vector<std::string> ids;
 };
 
 TEST_F(CustomerShipToTest, AddressesThatWereNeverReadAreKept) {
-  EXPECT_EQ(std::as_const(customer).GetShipToList().NumElements(), 2);
-  Customer job = NewName<Customer>(2);
-  job.SetRootId(1);
-  ASSERT_OK(job.SetDefaultShipTo(Address("c")));
-  ASSERT_OK(job.Add(trans));
+  EXPECT_EQ(std::as_const(customer).GetShipToList()->NumElements(), 2);
+  ASSERT_OK(NewJob().Add(trans));
   EXPECT_EQ(Current(), "a,b,c");
   EXPECT_EQ(Default(2), "c");
 
@@ -221,15 +226,47 @@ TEST_F(CustomerShipToTest, AddressesThatWereNeverReadAreKept) {
   EXPECT_EQ(customer.GetDefaultShipTo(), nullptr);
   EXPECT_TRUE(Logged("4/5: Error loading the ship to list for customer."));
   EXPECT_TRUE(customer.SetDefaultShipTo(Address("never")).Failed());
-  ASSERT_OK(customer.GetShipToList().AddShipTo(Address("d")));
+  ASSERT_OK(customer.GetShipToList()->AddShipTo(Address("d")));
   Heal();
   ASSERT_OK(customer.Update(trans));
   EXPECT_EQ(Current(), "a,b,c,d");
 
-  customer.GetShipToList().Clear();
-  customer.GetShipToList().SetDirty(true);
+  customer.GetShipToList()->Clear();
+  customer.GetShipToList()->SetDirty(true);
+  FailOn("UPDATE", "abmc_ship_to");
+  EXPECT_CODE(-6025, customer.Update(trans));
+  Heal();
   ASSERT_OK(customer.Update(trans));
   EXPECT_EQ(Current(), "NULL");
+}
+
+TEST_F(CustomerShipToTest, AnAddressThatAJobAddedMeanwhileSurvivesTheSavesOfItsRoot) {
+  const ShipTo a = *customer.GetShipToList()->Index(ids[0].c_str());
+  Customer job = NewJob();
+  ASSERT_OK(job.Add(trans));
+
+  customer.GetShipToList()->Clear();
+  ASSERT_OK(customer.GetShipToList()->AddShipTo(a));
+  ASSERT_OK(customer.Update(trans));
+  EXPECT_EQ(Current(), "a,c");
+  customer.GetShipToList()->Clear();
+  ASSERT_OK(customer.GetShipToList()->AddShipTo(Address("d")));
+  ASSERT_OK(customer.Update(trans));
+  EXPECT_EQ(Current(), "c,d");
+  EXPECT_EQ(Default(2), "c");
+}
+
+TEST_F(CustomerShipToTest, ARootAndItsJobCanBeSavedAgainAfterARollback) {
+  ASSERT_OK(customer.SetDefaultShipTo(Address("new")));
+  Customer job = NewJob();
+  for (const bool stands : {false, true}) {
+    trans->BeginTransaction();
+    ASSERT_OK(customer.Update(trans));
+    ASSERT_OK(job.Add(trans));
+    stands ? trans->Commit() : trans->Rollback();
+  }
+  EXPECT_EQ(Current(), "a,b,c,new");
+  EXPECT_EQ(Default() + " " + Default(2), "new c");
 }
 
 TEST_F(CustomerShipToTest, APendingDefaultIsResolvedOnceAndYieldsToALaterChoice) {
@@ -244,7 +281,7 @@ TEST_F(CustomerShipToTest, APendingDefaultIsResolvedOnceAndYieldsToALaterChoice)
   EXPECT_EQ(Default(), "cc");
 
   ASSERT_OK(customer.SetDefaultShipTo(Address("d")));
-  ASSERT_OK(customer.SetDefaultShipTo(*customer.GetShipToList().Index(ids[1].c_str())));
+  ASSERT_OK(customer.SetDefaultShipTo(*customer.GetShipToList()->Index(ids[1].c_str())));
   ASSERT_OK(customer.Update(trans));
   EXPECT_EQ(Default(), "b");
   ASSERT_OK(customer.Load(1, trans));
@@ -253,15 +290,15 @@ TEST_F(CustomerShipToTest, APendingDefaultIsResolvedOnceAndYieldsToALaterChoice)
   EXPECT_EQ(customer.GetDefaultShipTo(), nullptr);
 
   ASSERT_OK(customer.SetDefaultShipTo(Address("e")));
-  customer.GetShipToList().Clear();
+  customer.GetShipToList()->Clear();
   EXPECT_CODE(-1, customer.Update(trans));
   EXPECT_EQ(Default(), "b");
 }
 
 TEST_F(CustomerShipToTest, NewAddressesStayNewUntilASaveStands) {
   ASSERT_OK(customer.SetDefaultShipTo(Address("c")));
-  ASSERT_OK(customer.GetShipToList().AddShipTo(Address("d")));
-  customer.GetShipToList().Index(ids[0].c_str())->SetName("aa");
+  ASSERT_OK(customer.GetShipToList()->AddShipTo(Address("d")));
+  customer.GetShipToList()->Index(ids[0].c_str())->SetName("aa");
   const auto save_in_vain = [&](long code) {
     trans->BeginTransaction();
     EXPECT_CODE(code, customer.Update(trans));
@@ -274,6 +311,10 @@ TEST_F(CustomerShipToTest, NewAddressesStayNewUntilASaveStands) {
   save_in_vain(-1);
   FailOn("UPDATE", "abmc_customer_user");
   save_in_vain(-6025);
+  // With no level open the addresses of a failed save stay stored, and the retry must not double them.
+  FailOn("UPDATE", "abmc_customer_user");
+  EXPECT_CODE(-6025, customer.Update(trans));
+  Heal();
   ASSERT_OK(customer.Update(trans));
   EXPECT_EQ(Current(), "aa,b,c,d");
   EXPECT_EQ(Default(), "c");
@@ -295,11 +336,11 @@ TEST_F(CustomerShipToTest, OnlyTheDeleteOfTheRootExpiresThem) {
   EXPECT_EQ(Sql("SELECT name_id FROM abmc_contacts WHERE expired_date IS NULL"), "1");
   Heal();
 
-  EXPECT_EQ(customer.GetShipToList().NumElements(), 3);
+  EXPECT_EQ(customer.GetShipToList()->NumElements(), 3);
   trans->BeginTransaction();
   ASSERT_OK(customer.Delete(trans));
   trans->Rollback();
-  EXPECT_EQ(customer.GetShipToList().NumElements(), 3);
+  EXPECT_EQ(customer.GetShipToList()->NumElements(), 3);
   ASSERT_OK(customer.Delete(trans));
   EXPECT_EQ(Current(), "NULL");
 }

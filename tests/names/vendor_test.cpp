@@ -63,20 +63,30 @@ class VendorTest : public CompanyFileTest {
 
 TEST_F(VendorTest, NoSecretIsStoredInTheClearOrEncipheredTwice) {
   Vendor vendor = Stored();
-  vendor.GetCurrentBankAccount() = NewAccount();
+  *vendor.GetCurrentBankAccount() = NewAccount();
   for (const char* name : {"Second", "Third"}) {
     vendor.SetName(name);
-    vendor.GetCurrentBankAccount().SetBankRefName(name);
+    vendor.GetCurrentBankAccount()->SetBankRefName(name);
     ASSERT_OK(vendor.Update(trans));
   }
   ASSERT_OK(vendor.Load(1, trans));
   EXPECT_EQ(TEXT(vendor, TaxIdentifier), kTaxId);
-  EXPECT_EQ(TEXT(vendor.GetCurrentBankAccount(), BankRoutingNum), kRouting);
-  EXPECT_EQ(TEXT(vendor.GetCurrentBankAccount(), BankAccountNum), kNumber);
+  EXPECT_EQ(TEXT(*vendor.GetCurrentBankAccount(), BankRoutingNum), kRouting);
+  EXPECT_EQ(TEXT(*vendor.GetCurrentBankAccount(), BankAccountNum), kNumber);
   ASSERT_OK(vendor.Update(trans));
   ASSERT_OK(vendor.Delete(trans));
   EXPECT_EQ(History(), "Second,Third*");
   for (const char* secret : {kTaxId, kRouting, kNumber}) EXPECT_FALSE(Leaked(secret)) << secret;
+}
+
+TEST_F(VendorTest, ABankAccountThatCannotBeReadFailsTheLoadButASecondOneDoesNot) {
+  Vendor vendor = Stored();
+  ASSERT_OK(NewAccount().Add(trans));
+  FailReading("abmc_vendor_bank_account", "bank_ref_name");
+  EXPECT_CODE(-6024, vendor.Load(1, trans));
+  Heal();
+  ASSERT_OK(NewAccount().Add(trans));
+  EXPECT_OK(vendor.Load(1, trans));
 }
 
 TEST_F(VendorTest, LoadSecureLastsButLoadUserDeciphers) {
@@ -111,8 +121,8 @@ TEST_F(VendorTest, WithoutTheKeyLoadsReportAndWritesAreRefused) {
   EXPECT_EQ(History(), "Main*");
 
   vendor.SetTaxIdentifierRaw("as it is");
-  vendor.GetCurrentBankAccount().SetBankRefName("Renamed");
-  ASSERT_OK(vendor.GetCurrentBankAccount().UpdateSecure());
+  vendor.GetCurrentBankAccount()->SetBankRefName("Renamed");
+  ASSERT_OK(vendor.GetCurrentBankAccount()->UpdateSecure());
   ASSERT_OK(vendor.Update(trans));
   EXPECT_EQ(Sql("SELECT tax_identifier FROM abmc_vendor_user"), "as it is");
   EXPECT_EQ(History(), "Main,Renamed*");
@@ -133,8 +143,8 @@ TEST_F(VendorTest, WithProtectionOffSecretsAreStoredAsGiven) {
 TEST_F(VendorTest, AddAlwaysMakesAGuidAndSkipsAnInvalidAccount) {
   Vendor vendor = NewName<Vendor>(1);
   vendor.SetVendorGUID("mine");
-  vendor.GetCurrentBankAccount() = NewAccount();
-  vendor.GetCurrentBankAccount().SetBankRoutingNum("");
+  *vendor.GetCurrentBankAccount() = NewAccount();
+  vendor.GetCurrentBankAccount()->SetBankRoutingNum("");
   ASSERT_OK(vendor.Add(trans));
   EXPECT_EQ(History(), "NULL");
   const std::string first = TEXT(vendor, VendorGUID);
@@ -158,7 +168,7 @@ TEST_F(VendorTest, TheListAloneReadsTheRegionalColumns) {
   EXPECT_EQ(Listed([](const Vendor& v) {
               return testing::Message() << v.GetIsT5018Vendor() << v.GetIsT4AVendor() << v.GetIsTaxBillable()
                                         << v.GetIsTaxExceptionDataValid() << v.GetIsTaxAppMethodAccrual()
-                                        << v.GetVendorDentalInsurance() << v.GetCurrentContact().GetNameId()
+                                        << v.GetVendorDentalInsurance() << v.GetCurrentContact()->GetNameId()
                                         << TEXT(v, BusinessNumber) << TEXT(v, TaxLabel) << TEXT(v, BacsAccountName)
                                         << TEXT(v, BacsSortCode) << TEXT(v, BacsAccountNumber);
             }),
@@ -254,6 +264,7 @@ TEST_F(BankAccountTest, MigrationEnciphersTheRetiredRowToo) {
   ASSERT_OK(account.LoadCurrent(1, trans));
   account.SetBankAccountNum("1122334455");
   ASSERT_OK(account.MigrationUpdate(trans));
+  EXPECT_CODE(6042, account.MigrationUpdate(trans));
   EXPECT_EQ(History(), "Main,Main*");
 
   SetFeature(true);

@@ -44,7 +44,10 @@ TEST_F(EsqlTest, AmountsAreExactAndCanonical) {
       {"-", not_convertible},
       {"1e3", not_convertible},
   };
-  for (const auto& [given, stored] : cases) EXPECT_EQ(Value("CAST(? AS NUMERIC(20,5))", {given}), stored) << stored;
+  for (const auto& [given, stored] : cases) {
+    EXPECT_EQ(Value("CAST(? AS NUMERIC(20,5))", {given}), stored) << "as it is bound";
+    EXPECT_EQ(Value("CAST(:given AS NUMERIC(20,5))", {given}), stored) << "within the statement";
+  }
   EXPECT_EQ(Value("convert(NUMERIC(12,0), '-2.5')"), "-3");
 }
 

@@ -10,7 +10,7 @@
 
 /// The field with the accessors Get<Stem> and Set<Stem> of the record type `Record` in scope, stored in `column`.
 #define FIELD(Stem, column) FIELD_OF(, Stem, column)
-/// The same in a part of the record: FIELD_OF(.GetCurrentContact(), City, "city").In("abmc_contacts", "name_id")
+/// The same in a part of the record: FIELD_OF(.GetCurrentContact()[0], City, "city").In("abmc_contacts", "name_id")
 #define FIELD_OF(part, Stem, column)                                                                               \
   conformance::MakeField<Record>(                                                                                  \
       column, [](auto& r, auto... out) -> decltype(r part.Get##Stem(out...)) { return r part.Get##Stem(out...); }, \

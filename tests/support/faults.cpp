@@ -47,19 +47,29 @@ int OpenFaulty(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, in
 }
 
 Countdown statements;
-bool watching = false;
-bool interrupting = false;
+sqlite3* watched = nullptr;
+
+int Refuse(void*, int, const char*, const char*, const char*, const char*) {
+  return !statements.struck && statements.left == 0 && statements.Strikes() ? SQLITE_DENY : SQLITE_OK;
+}
+
+/// Setting an authorizer makes SQLite prepare each statement anew before it runs, and so ask it.
+void ArmWhenDue() {
+  if (statements.left == 0) sqlite3_set_authorizer(watched, Refuse, nullptr);
+}
+
+int CountStatement(unsigned, void*, void*, void*) {
+  if (statements.left <= 0) return 0;
+  --statements.left;
+  ArmWhenDue();
+  return 0;
+}
 
 int Watch(sqlite3* db, char**, const sqlite3_api_routines*) {
-  if (!std::exchange(watching, false)) return SQLITE_OK;
-  const auto on_start = [](unsigned, void*, void*, void*) {
-    interrupting = !statements.struck && statements.Strikes();
-    return 0;
-  };
-  sqlite3_trace_v2(db, SQLITE_TRACE_STMT, on_start, nullptr);
-  sqlite3_progress_handler(
-      db, 1, [](void*) { return int{std::exchange(interrupting, false)}; }, nullptr);
-  return SQLITE_OK;
+  // Only the library's connections go without a mutex.
+  if (sqlite3_db_mutex(db)) return SQLITE_OK;
+  watched = db;
+  return sqlite3_trace_v2(db, SQLITE_TRACE_STMT, CountStatement, nullptr);
 }
 
 }  // namespace
@@ -84,16 +94,16 @@ void DiskFaults::FailAfter(int count, int error) {
 
 bool DiskFaults::Heal() { return disk.End(); }
 
-StatementFaults::StatementFaults() {
-  watching = true;
-  sqlite3_auto_extension(reinterpret_cast<void (*)()>(Watch));
-}
+StatementFaults::StatementFaults() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(Watch)); }
 
 StatementFaults::~StatementFaults() {
   Heal();
   sqlite3_reset_auto_extension();
 }
 
-void StatementFaults::FailAfter(int count) { statements = {count}; }
+void StatementFaults::FailAfter(int count) {
+  statements = {count};
+  ArmWhenDue();
+}
 
 bool StatementFaults::Heal() { return statements.End(); }

@@ -13,13 +13,13 @@ class DiskFaults {
   static bool Heal();
 };
 
-/// Makes one statement of the next connection fail, whatever it reads or writes.
+/// Makes one of the library's statements fail, whatever it reads or writes.
 class StatementFaults {
  public:
   StatementFaults();
   ~StatementFaults();
 
-  /// Lets `count` statements pass, and interrupts the one after them.
+  /// Lets `count` statements pass, and refuses the one after them.
   static void FailAfter(int count);
   /// Ends the fault, and answers whether it struck.
   static bool Heal();

@@ -3,6 +3,8 @@
 #include <kavro/names/name.h>
 #include <kavro/names/ship_to.h>
 
+#include <optional>
+
 struct KAVROCustomerElement : kavro::TradingNameRow {
   long customer_type_id;
   long tax_item_id;
@@ -51,9 +53,10 @@ class KAVRO_API KAVROCustomerEditListElement : public kavro::TradingName<DMDatab
   static Util::Status BatchLoadDispIndex(DisplayIndexNextTag* tags, int count, DBMgr::DMTransaction* trans);
   static Util::Status UpdateDispIndex(const std::vector<DisplayIndexNextTag>& tags, DBMgr::DMTransaction* trans);
 
-  /// A save expires only addresses that the list has held. Those that it never read stay, and join it.
-  const KAVROShipToList& GetShipToList() const;
-  KAVROShipToList& GetShipToList();
+  /// A save expires only addresses that this list has read or saved. The others stay, and the next Load shows them: a
+  /// new job's list lacks those of its root.
+  const KAVROShipToList* GetShipToList() const;
+  KAVROShipToList* GetShipToList();
   /// The list's own entry; null when there is no default or the list cannot be read.
   const KAVROShipToEditElement* GetDefaultShipTo() const;
   KAVROShipToEditElement* GetDefaultShipTo();

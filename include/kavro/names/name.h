@@ -77,8 +77,8 @@ class KAVRO_API Name : public Base {
   KAVRO_NUMBER(long, CurrencyId, row_.currency_id, changed_.user)
   KAVRO_NUMBER(short, HasAttachments, row_.has_attachments, changed_.user)
 
-  KAVROContactEditElement& GetCurrentContact() { return contact_; }
-  const KAVROContactEditElement& GetCurrentContact() const { return contact_; }
+  KAVROContactEditElement* GetCurrentContact() { return &contact_; }
+  const KAVROContactEditElement* GetCurrentContact() const { return &contact_; }
 
  protected:
   void SetNewId(long id) {
@@ -110,11 +110,11 @@ class KAVRO_API TradingName : public Name<Base, Row> {
   KAVRO_NUMBER(long, ClassId, row_.class_id, changed_.user)
 
   /// Index 1 gives the second, and any other the first. Add stores those whose type is not 0; Delete leaves them.
-  KAVROContactEditElement& GetAddlContact(short index) { return additional_contacts_[index == 1]; }
-  const KAVROContactEditElement& GetAddlContact(short index) const { return additional_contacts_[index == 1]; }
+  KAVROContactEditElement* GetAddlContact(short index) { return &additional_contacts_[index == 1]; }
+  const KAVROContactEditElement* GetAddlContact(short index) const { return &additional_contacts_[index == 1]; }
   /// Update saves them when one is dirty or the user half is marked; so a list that was only emptied needs the mark.
-  KAVROCustomFieldList& GetCustomFields() { return custom_fields_; }
-  const KAVROCustomFieldList& GetCustomFields() const { return custom_fields_; }
+  KAVROCustomFieldList* GetCustomFields() { return &custom_fields_; }
+  const KAVROCustomFieldList* GetCustomFields() const { return &custom_fields_; }
 
  protected:
   void ClearTradingName() {

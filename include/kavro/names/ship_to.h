@@ -4,7 +4,8 @@
 #include <kavro/core/status_codes.h>
 
 #include <list>
-#include <optional>
+#include <set>
+#include <string>
 
 struct KAVROShipToElement {
   long company_id;
@@ -161,17 +162,18 @@ class KAVRO_API KAVROShipToList : public DMDatabase {
   enum class Unseen { kExpire, kKeep };
 
   Util::Status Save(long name_id, Unseen unseen, DBMgr::DMTransaction* trans);
-  Util::Status Merge(long name_id, DBMgr::DMTransaction* trans);
-  /// Takes in the stored addresses that the list lacks, unless it has seen them all before.
+  Util::Status Merge(long name_id, Unseen unseen, DBMgr::DMTransaction* trans);
+  /// Takes in the stored addresses that the list neither holds nor has seen.
   Util::Status Complete(long name_id, DBMgr::DMTransaction* trans);
   /// As Index, but it also finds an address whose Add was undone.
   const KAVROShipToEditElement* FindEverAdded(const char* abm_id) const;
   static const char* LastAbmId(const KAVROShipToEditElement& address) { return address.row_.ship_to_abm_id; }
+  bool HasSeen(const KAVROShipToEditElement& address) const { return seen_.contains(LastAbmId(address)); }
   /// Clears the list as if it had never been loaded.
   void Forget();
 
   std::list<KAVROShipToEditElement> entries_;
   kavro::ChangeFlag dirty_;
-  /// The customer whose stored addresses the list has all seen.
-  std::optional<long> seen_all_of_;
+  /// The abm ids of the addresses that the list has read or saved. Clear keeps them.
+  std::set<std::string, std::less<>> seen_;
 };

@@ -45,8 +45,8 @@ struct KAVROVendorElement : kavro::TradingNameRow {
 /// A vendor with its contacts, custom fields and current bank account. See name.h.
 class KAVRO_API KAVROVendorEditListElement : public kavro::TradingName<KAVROEditListElement, KAVROVendorElement> {
  public:
-  /// 6042 when either row is missing. Neither the bank account nor a tax identifier that does not decipher fails it:
-  /// the latter is reported, and stays as it is stored.
+  /// 6042 when either row is missing. A tax identifier or bank number that does not decipher does not fail it: it is
+  /// reported, and stays as it is stored.
   Util::Status Load(long id, DBMgr::DMTransaction* trans) override;
   /// Leaves the tax identifier as it is stored, and so does every later Load of this element.
   Util::Status LoadSecure(long id, DBMgr::DMTransaction* trans);
@@ -76,8 +76,8 @@ class KAVRO_API KAVROVendorEditListElement : public kavro::TradingName<KAVROEdit
   Util::Status EncryptVendorColumnValue(char* value, bool raw, int size) const;
   Util::Status DecryptVendorColumnValue(char* value, int size) const;
 
-  KAVROVendorBankAccountEditElement& GetCurrentBankAccount() { return bank_account_; }
-  const KAVROVendorBankAccountEditElement& GetCurrentBankAccount() const { return bank_account_; }
+  KAVROVendorBankAccountEditElement* GetCurrentBankAccount() { return &bank_account_; }
+  const KAVROVendorBankAccountEditElement* GetCurrentBankAccount() const { return &bank_account_; }
   KAVROVendorElement* GetElement() { return &row_; }
 
   KAVRO_NUMBER(long, VendorId, row_.id)

@@ -35,7 +35,7 @@ class KAVRO_API KAVROVendorBankAccountEditElement : public DMDatabase {
   /// Update in the open file's own transaction. Numbers that are in stored form already need no key.
   Util::Status UpdateSecure();
   /// Whatever the feature says, replaces the row that the element was loaded from by one with enciphered numbers, and
-  /// enciphers them in the retired row too.
+  /// enciphers them in the retired row too. If another row has become current meanwhile, that one stays: 6042.
   Util::Status MigrationUpdate(DBMgr::DMTransaction* trans);
   Util::Status Expire(DBMgr::DMTransaction* trans);
   /// Takes the id and GUID of a row with these details, current or not; without one, of a new row that is expired at

@@ -11,6 +11,7 @@
 // Amounts are decimal texts. Compute with the DECIMAL_ functions only: SQL's own operators would round them.
 //
 // Parameters are ?, ?1 or :name, numbered by first appearance; a name that occurs twice is bound once.
+// One that is cast to an amount, a date or a timestamp is given as a text.
 #pragma once
 
 #include <kavro/platform/export.h>
@@ -33,7 +34,6 @@ inline constexpr long kDuplicateKey = -193;
 inline constexpr long kForeignKey = -194;
 inline constexpr long kStatementFailed = -1000;
 inline constexpr long kPrepareFailed = -1001;
-inline constexpr long kAlreadyExists = -1002;
 inline constexpr long kSeveralRows = -1003;
 inline constexpr long kConversionFailed = -1004;
 inline constexpr long kOutOfRange = -1005;  ///< a number or a text does not fit

@@ -1,0 +1,192 @@
+// A second process on the same file: one that is killed, one that writes, and one that holds the lock.
+
+#include <kavro/lists/class.h>
+#include <kavro/names/customer.h>
+#include <kavro/platform/esql.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <functional>
+#include <map>
+#include <random>
+
+#include "proof/composites.h"
+#include "support/fixture.h"
+
+namespace {
+
+/// A forked process with a pipe to its parent. The company file must be closed when it starts.
+class Child {
+ public:
+  explicit Child(const std::function<void(Child&)>& work) {
+    int ends[2];
+    EXPECT_EQ(pipe(ends), 0);
+    pid_ = fork();
+    pipe_ = ends[pid_ == 0];
+    close(ends[pid_ != 0]);
+    if (pid_ != 0) return;
+    alarm(300);  // it must not outlive a parent that hangs
+    work(*this);
+    _exit(0);
+  }
+  ~Child() {
+    Kill();
+    close(pipe_);
+  }
+
+  /// For the child.
+  static void Require(bool condition) {
+    if (!condition) _exit(1);
+  }
+  void Tell(long number) const { Require(write(pipe_, &number, sizeof(number)) == sizeof(number)); }
+
+  /// The next number that the child told; false once it has ended.
+  bool Hear(long& number) const { return read(pipe_, &number, sizeof(number)) == sizeof(number); }
+  /// False when the child had failed.
+  bool Kill() {
+    if (!ended_) kill(pid_, SIGKILL);
+    HasEnded(0);
+    return WIFSIGNALED(status_) ? WTERMSIG(status_) == SIGKILL : WEXITSTATUS(status_) == 0;
+  }
+  bool HasEnded(int flags = WNOHANG) { return ended_ = ended_ || waitpid(pid_, &status_, flags) == pid_; }
+
+ private:
+  pid_t pid_;
+  int pipe_;
+  int status_ = 0;
+  bool ended_ = false;
+};
+
+class ProcessTest : public CompanyFileTest {
+ protected:
+  /// Seeded by --gtest_random_seed under --gtest_shuffle, and always the same without.
+  std::mt19937 random{testing::GTEST_FLAG(shuffle) ? unsigned(testing::UnitTest::GetInstance()->random_seed()) : 1U};
+
+  unsigned Below(unsigned limit) { return static_cast<unsigned>(random() % limit); }
+};
+
+constexpr Composite::Kind kKinds[] = {Composite::kCustomer, Composite::kItem, Composite::kEmployee};
+
+/// Transaction n adds the records numbered n, changes those numbered n - 1, and deletes those numbered n - 3.
+void Transact(long n, DBMgr::DMTransaction* trans) {
+  Child::Require(trans->BeginTransaction() == 0);
+  for (const Composite::Kind kind : kKinds) {
+    for (const long number : {n, n - 1, n - 3}) {
+      if (number < 1) continue;
+      const auto record = Composite::Make(kind, number);
+      Child::Require(record->Load(trans).GetStatusCode() == (number == n ? 6042 : 0));
+      if (number > n - 3) record->Edit(n);
+      const Util::Status status = number == n       ? record->Add(trans)
+                                  : number == n - 1 ? record->Update(trans)
+                                                    : record->Delete(trans);
+      Child::Require(status.Succeeded());
+    }
+  }
+  Child::Require(trans->Commit() == 0);
+}
+
+TEST_F(ProcessTest, AKilledWriterLosesNoCommitAndLeavesNoPartOfAnother) {
+  long committed = 0;
+  for (int kills = 0; kills < 200; ++kills) {
+    Close();
+    Child child([&](Child& self) {
+      Reopen();
+      for (long n = committed + 1;; ++n) {
+        Transact(n, trans);
+        self.Tell(n);
+      }
+    });
+    for (unsigned commits = Below(3); commits > 0; --commits) ASSERT_TRUE(child.Hear(committed));
+    usleep(Below(4000));
+    ASSERT_TRUE(child.Kill());
+    while (child.Hear(committed)) continue;
+
+    SCOPED_TRACE("kill " + std::to_string(kills) + ", after transaction " + std::to_string(committed));
+    Reopen();
+    ASSERT_EQ(Sql("PRAGMA integrity_check; PRAGMA foreign_key_check"), "ok");
+    // The kill may have come between a commit and the word of it.
+    const long stored = std::stol(Sql("SELECT count(*) FROM abmc_item_user"));
+    ASSERT_THAT(stored, testing::AnyOf(committed, committed + 1));
+    committed = stored;
+
+    for (const Composite::Kind kind : kKinds) {
+      for (long number = std::max(stored - 3, 1L); number <= stored + 1; ++number) {
+        const auto record = Composite::Make(kind, number);
+        const Util::Status status = record->Load(trans);
+        ASSERT_TRUE(status.Succeeded());
+        const long expected = number > stored || number == stored - 3 ? 0 : std::min(number + 1, stored);
+        ASSERT_EQ(kavro::IsNoRecord(status) ? 0 : record->Version(), expected) << kind << " " << number;
+      }
+    }
+    ASSERT_FALSE(Sql("SELECT name FROM abmc_customer_user UNION SELECT name FROM abmc_employee UNION "
+                     "SELECT city FROM abmc_contacts UNION SELECT city FROM abmc_ship_to UNION "
+                     "SELECT field FROM abmc_custom_field INTERSECT SELECT '" +
+                     VersionText(stored + 1) + "'")
+                     .size());
+  }
+}
+
+TEST_F(ProcessTest, AReaderMissesNothingThatAnotherProcessCommits) {
+  constexpr long kCustomers = 300;
+  Sql("UPDATE kavro_file SET clock = '29990101000000.000'");  // as if the wall clock had been set back
+  trans->BeginTransaction();
+  for (long number = 1; number <= kCustomers; ++number) {
+    const auto customer = Composite::Make(Composite::kCustomer, number);
+    customer->Edit(1);
+    ASSERT_OK(customer->Add(trans));
+  }
+  ASSERT_EQ(trans->Commit(), 0);
+  Close();
+
+  // Each customer changes once, so a change that is missed stays missed.
+  Child writer([&](Child&) {
+    Reopen();
+    for (long number = 1; number <= kCustomers; ++number) {
+      KAVROCustomerEditListElement customer;
+      Child::Require(customer.Load(number * 4, trans).Succeeded() && trans->BeginTransaction() == 0);
+      number % 2 ? customer.SetName("changed") : customer.SetEndBalanceAmt("1");
+      Child::Require(customer.Update(trans).Succeeded());
+      usleep(Below(2000));
+      Child::Require((number % 7 ? trans->Commit() : trans->Rollback()) == 0);
+    }
+  });
+  Reopen();
+  std::map<long, std::string> seen;
+  const auto load_changes = [&] {
+    return Walk<CustomerEDIterator>([&](auto out) { CustomerEditList().LoadElementsByModTime(out, trans); },
+                                    [&](const auto& customer) {
+                                      return seen[customer.GetCustomerId()] =
+                                                 customer.GetName() + TEXT(customer, EndBalanceAmt);
+                                    });
+  };
+  while (!writer.HasEnded()) ASSERT_NE(load_changes(), "<failed>");
+  ASSERT_TRUE(writer.Kill());
+  load_changes();
+  EXPECT_EQ(load_changes(), "");
+  for (long number = 1; number <= kCustomers; ++number) {
+    ASSERT_EQ(seen[number * 4], number % 7 == 0 ? "v1" : number % 2 ? "changed" : "v11.00000") << number;
+  }
+}
+
+TEST_F(ProcessTest, ALockThatIsHeldTooLongFailsAWriteAndNoRead) {
+  Close();
+  Child holder([&](Child& self) {
+    Reopen();
+    self.Tell(trans->BeginTransaction());
+    pause();
+  });
+  long begun = -1;
+  ASSERT_TRUE(holder.Hear(begun) && begun == 0);
+  Reopen();
+
+  KAVROClassEditListElement record;
+  EXPECT_CODE(6042, record.Load(1, trans));
+  const Util::Status status = record.Add(trans);
+  EXPECT_CODE(-6032, status);
+  EXPECT_EQ(status.GetLongAttribute("DMExtendedError"), ESQL::kLockTimeout);
+  ASSERT_TRUE(holder.Kill());
+  EXPECT_OK(record.Add(trans));
+}
+
+}  // namespace
