@@ -97,7 +97,7 @@ constexpr SensitiveField kNumbers{
 Status Element::Load(long id, DMTransaction* trans) {
   return Operation(Check::kUsable, trans, [&](DMTransaction* held) {
     Reset(id);
-    const Status status = kAccounts.DBLoad(row_, held);
+    Status status = kAccounts.DBLoad(row_, held);
     DecryptNumbers("Acct. # / Card # / Note");
     return status;
   });
@@ -106,7 +106,7 @@ Status Element::Load(long id, DMTransaction* trans) {
 Status Element::LoadUser(long id, DMTransaction* trans) {
   return Operation(Check::kUsable, trans, [&](DMTransaction* held) {
     Reset(id);
-    const Status status = kAccounts.user.DBLoad(row_, held);
+    Status status = kAccounts.user.DBLoad(row_, held);
     DecryptNumbers("Account Bank Number");
     return status;
   });

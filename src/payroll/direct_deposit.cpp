@@ -157,7 +157,7 @@ Status FindAnyDeciphered(Row& row, DMTransaction* trans) {
 
 }  // namespace
 
-bool IsEncryptedColumnValue(Util::TString value) { return HasEncryptionMarker(value.view()); }
+bool IsEncryptedColumnValue(const Util::TString& value) { return HasEncryptionMarker(value.view()); }
 
 Status Slot::Add(DMTransaction* trans) {
   return Operation(Check::kChild, trans, [&](DMTransaction* held) {
@@ -182,7 +182,7 @@ Status Slot::Update(DMTransaction* trans) {
     KAVRO_TRY(FindCurrent(row_, current, held));
     if (current) {
       kVersions.TrimFields(*current);
-      const Status deciphered = secure_ ? Status() : DecipherNumbers(*current);
+      Status deciphered = secure_ ? Status() : DecipherNumbers(*current);
       // Since its last write the element may hold stored forms too.
       const Row own = secure_ ? row_ : WithPlainNumbers(row_, kPlainAccountSize, kPlainRoutingSize);
       if (SameDetails(own, *current)) return deciphered;

@@ -83,8 +83,8 @@ Status Element::Load(long id, DMTransaction* trans) {
     Element::Clear();
     Empty(es);
     row_.employee_id = id;
-    const Status found = kFiveRows.DBLoad(row_, RowAccess::Of(es), RowAccess::Of(es.payroll), RowAccess::Of(es.tax),
-                                          RowAccess::Of(es.hr), held);
+    Status found = kFiveRows.DBLoad(row_, RowAccess::Of(es), RowAccess::Of(es.payroll), RowAccess::Of(es.tax),
+                                    RowAccess::Of(es.hr), held);
     if (found.Failed() || IsNoRecord(found)) return found;
     HandDownIds(row_, es, es.payroll, es.tax, es.hr);
     DecipherPersonalFields(RowAccess::Of(es), row_.name);
@@ -108,7 +108,7 @@ Status Element::Add(DMTransaction* trans) {
 Status Element::Update(DMTransaction* trans) {
   return Operation(Check::kUsable, trans, [&](DMTransaction* held) {
     KAVRO_TRY(TrimAndLoadAbmId(row_, held));
-    const Status written = kEmployees.DBUpdate(row_, held);
+    Status written = kEmployees.DBUpdate(row_, held);
     if (written.Failed() || IsNoRecord(written)) return written;
     HandDownIds(row_, es_employee);
     if (row_.is_deleted) return custom_fields_.Delete(row_.employee_abm_id, held);

@@ -5,7 +5,7 @@
 #include <kavro/platform/tstring.h>
 
 /// Whether the text is the stored form of a protected value: the cipher's marker, and something after it.
-KAVRO_API bool IsEncryptedColumnValue(Util::TString value);
+KAVRO_API bool IsEncryptedColumnValue(const Util::TString& value);
 
 struct KAVRODirectDepositElement {
   long company_id;
