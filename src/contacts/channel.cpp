@@ -27,9 +27,4 @@ Status IDBContactsChannel::Load(long id, DMTransaction* trans) { return kChannel
 Status IDBContactsChannel::Add(DMTransaction* trans) { return kChannels.Add(row_, trans); }
 Status IDBContactsChannel::Delete(long id, DMTransaction* trans) { return kChannels.Delete({id}, trans); }
 
-Status IDBContactsChannel::Update(long id, DMTransaction* trans) {
-  return Operation(Check::kIfGiven, trans, [&](DMTransaction* held) {
-    row_.channel_category_id = id;
-    return kChannels.Update(row_, held);
-  });
-}
+Status IDBContactsChannel::Update(long id, DMTransaction* trans) { return kChannels.UpdateAt(row_, {id}, trans); }

@@ -50,12 +50,7 @@ Status IDBFieldInfo::Load(long id, DMTransaction* trans) {
   });
 }
 
-Status IDBFieldInfo::Update(long id, DMTransaction* trans) {
-  return Operation(Check::kIfGiven, trans, [&](DMTransaction* held) {
-    row_.field_info_id = id;
-    return kFieldInfos.Update(row_, held);
-  });
-}
+Status IDBFieldInfo::Update(long id, DMTransaction* trans) { return kFieldInfos.UpdateAt(row_, {id}, trans); }
 
 Status IDBFieldInfo::Delete(long id, DMTransaction* trans) {
   return Operation(Check::kIfGiven, trans, [&](DMTransaction* held) {

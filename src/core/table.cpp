@@ -167,9 +167,10 @@ Status TableBase::Add(void* row, DMTransaction* trans, const SourceContext& wher
   return Operation(codes_.check, trans, body, where);
 }
 
-Status TableBase::Update(void* row, DMTransaction* trans, const SourceContext& where) const {
+Status TableBase::Update(void* row, Keys keys, DMTransaction* trans, const SourceContext& where) const {
   const auto body = [&](DMTransaction* held) {
     TrimFields(row);
+    KAVRO_TRY(SetKeys(row, keys));
     return DBWrite(Write::kUpdate, row, held, where);
   };
   return Operation(codes_.check, trans, body, where);

@@ -67,7 +67,7 @@ class TableBase {
 
   Status Load(void* row, Keys keys, FunctionRef<void()> clear, DMTransaction* trans, const SourceContext& where) const;
   Status Add(void* row, DMTransaction* trans, const SourceContext& where) const;
-  Status Update(void* row, DMTransaction* trans, const SourceContext& where) const;
+  Status Update(void* row, Keys keys, DMTransaction* trans, const SourceContext& where) const;
   Status SetKeys(void* row, std::span<const Input> keys) const;
   Input FirstKey(const void* row) const;
   void TrimFields(void* row) const;
@@ -149,7 +149,11 @@ class Table : public TableBase {
   }
   /// Trims and updates.
   Status Update(Row& row, DMTransaction* trans, Where where = SourceContext::Current()) const {
-    return TableBase::Update(&row, trans, where);
+    return TableBase::Update(&row, {}, trans, where);
+  }
+  /// Trims, gives the row these keys and updates.
+  Status UpdateAt(Row& row, Keys keys, DMTransaction* trans, Where where = SourceContext::Current()) const {
+    return TableBase::Update(&row, keys, trans, where);
   }
 
   // Their steps, for operations that do more.

@@ -40,11 +40,7 @@ Status IDBBarCode::Find(char* bar_code, DMTransaction* trans) {
 }
 
 Status IDBBarCode::Update(long record_id, long record_type_id, DMTransaction* trans) {
-  return Operation(Check::kIfGiven, trans, [&](DMTransaction* held) {
-    kBarCodes.TrimFields(row_);
-    KAVRO_TRY(kBarCodes.SetKeys(row_, {record_id, record_type_id}));
-    return kBarCodes.DBUpdate(row_, held);
-  });
+  return kBarCodes.UpdateAt(row_, {record_id, record_type_id}, trans);
 }
 
 Status IDBBarCode::Add(DMTransaction* trans) { return kBarCodes.Add(row_, trans); }

@@ -33,11 +33,7 @@ Status Element::Load(long item_id, long sequence_number, DMTransaction* trans) {
 Status Element::Add(DMTransaction* trans) { return kLots.Add(row_, trans); }
 
 Status Element::Update(long item_id, long sequence_number, DMTransaction* trans) {
-  return Operation(Check::kIfGiven, trans, [&](DMTransaction* held) {
-    kLots.TrimFields(row_);
-    KAVRO_TRY(kLots.SetKeys(row_, {item_id, sequence_number}));
-    return kLots.DBUpdate(row_, held);
-  });
+  return kLots.UpdateAt(row_, {item_id, sequence_number}, trans);
 }
 
 Status Element::Delete(long item_id, long sequence_number, DMTransaction* trans) {

@@ -28,28 +28,16 @@ Status AddGeneratingKey(const Table<Row>& table, Row& row, long& key, DBReturnAu
   return Operation([&] { return ReadBackKey(key, trans, where); }, where);
 }
 
-/// A whole operation that trims the row, gives it the keys and runs one of the table's statements.
-template <class Row, class Statement>
-Status RunAt(Statement statement, const Table<Row>& table, Row& row, Keys keys, DMTransaction* trans,
-             const SourceContext& where) {
-  const auto body = [&](DMTransaction* held) {
-    table.TrimFields(row);
-    KAVRO_TRY(table.SetKeys(row, keys));
-    return (table.*statement)(row, held, where);
-  };
-  return Operation(table.codes().check, trans, body, where);
-}
-
-template <class Row>
-Status UpdateAt(const Table<Row>& table, Row& row, Keys keys, DMTransaction* trans,
-                const SourceContext& where = SourceContext::Current()) {
-  return RunAt(&Table<Row>::DBUpdate, table, row, keys, trans, where);
-}
-
+/// A whole Delete that first trims the row and gives it the keys.
 template <class Row>
 Status DeleteAt(const Table<Row>& table, Row& row, Keys keys, DMTransaction* trans,
                 const SourceContext& where = SourceContext::Current()) {
-  return RunAt(&Table<Row>::DBDelete, table, row, keys, trans, where);
+  const auto body = [&](DMTransaction* held) {
+    table.TrimFields(row);
+    KAVRO_TRY(table.SetKeys(row, keys));
+    return table.DBDelete(row, held, where);
+  };
+  return Operation(table.codes().check, trans, body, where);
 }
 
 }  // namespace kavro

@@ -32,7 +32,7 @@ Status Element::Load(long item, long level, DMTransaction* trans) { return kPric
 Status Element::Add(DMTransaction* trans) { return kPrices.Add(row_, trans); }
 
 Status Element::Update(long item, long level, DMTransaction* trans) {
-  return UpdateAt(kPrices, row_, {item, level}, trans);
+  return kPrices.UpdateAt(row_, {item, level}, trans);
 }
 
 Status Element::Delete(long item, long level, DMTransaction* trans) {

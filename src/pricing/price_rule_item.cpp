@@ -43,7 +43,7 @@ Status Element::Load(long item, long rule, DMTransaction* trans) { return kPrice
 Status Element::Add(DMTransaction* trans) { return kPrices.Add(row_, trans); }
 
 Status Element::Update(long item, long rule, DMTransaction* trans) {
-  return UpdateAt(kPrices, row_, {item, rule}, trans);
+  return kPrices.UpdateAt(row_, {item, rule}, trans);
 }
 
 Status Element::Delete(long item, long rule, DMTransaction* trans) {

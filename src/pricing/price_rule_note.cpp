@@ -27,5 +27,5 @@ Status Element::Add(DMTransaction* trans, DBReturnAutoPK read_back) {
   return AddGeneratingKey(kNotes, row_, row_.price_rule_note_id, read_back, trans);
 }
 
-Status Element::Update(long id, DMTransaction* trans) { return UpdateAt(kNotes, row_, {id}, trans); }
+Status Element::Update(long id, DMTransaction* trans) { return kNotes.UpdateAt(row_, {id}, trans); }
 Status Element::Delete(long id, DMTransaction* trans) { return DeleteAt(kNotes, row_, {id}, trans); }

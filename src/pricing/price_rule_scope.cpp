@@ -53,7 +53,7 @@ Status Element::Add(DMTransaction* trans, DBReturnAutoPK read_back) {
   return AddGeneratingKey(kScopes, row_, row_.price_rule_scope_id, read_back, trans);
 }
 
-Status Element::Update(long id, DMTransaction* trans) { return UpdateAt(kScopes, row_, {id}, trans); }
+Status Element::Update(long id, DMTransaction* trans) { return kScopes.UpdateAt(row_, {id}, trans); }
 Status Element::Delete(long id, DMTransaction* trans) { return DeleteAt(kScopes, row_, {id}, trans); }
 Status Element::DeleteByPriceRule(long rule, DMTransaction* trans) { return DeleteAt(kByRule, row_, {rule}, trans); }
 

@@ -49,7 +49,7 @@ Status Element::Add(DMTransaction* trans, DBReturnAutoPK read_back) {
   return AddGeneratingKey(kDetails, row_, row_.price_rule_scope_detail_id, read_back, trans);
 }
 
-Status Element::Update(long id, DMTransaction* trans) { return UpdateAt(kDetails, row_, {id}, trans); }
+Status Element::Update(long id, DMTransaction* trans) { return kDetails.UpdateAt(row_, {id}, trans); }
 Status Element::Delete(long id, DMTransaction* trans) { return DeleteAt(kByKey, row_, {id}, trans); }
 
 Status Element::DeleteByPriceRuleScope(long scope, DMTransaction* trans) {
