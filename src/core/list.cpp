@@ -17,7 +17,7 @@ Condition Condition::Compare(Field field, std::string value, DQE::Operator op) {
   });
 }
 
-Condition Condition::Equals(Field field, std::string value) { return Compare(field, std::move(value), DQE::kEqual); }
+Condition Condition::IsFalse(Field field) { return Compare(field, "FALSE", DQE::kEqual); }
 
 Condition Condition::IsNull(Field field) { return Compare(field, "NULL", DQE::kIs); }
 
@@ -37,6 +37,12 @@ Condition Condition::Combine(const Condition& a, const Condition& b, DQE::Operat
     const int left = a.build_(criteria, own);
     return criteria.Combine(left, b.build_(criteria, own), op);
   });
+}
+
+Status Condition::NarrowToId(Field field, long id) {
+  if (!std::in_range<int>(id)) return Status::GetInvalidArg();
+  *this = *this && Compare(field, std::to_string(id), DQE::kEqual);
+  return {};
 }
 
 void Condition::AddTo(DQE::IDBQueryCriteria& criteria, DQE::Table own) const {

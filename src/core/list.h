@@ -15,13 +15,15 @@ class Condition {
  public:
   Condition() = default;
 
-  static Condition Equals(Field field, std::string value);
-  static Condition IsFalse(Field field) { return Equals(field, "FALSE"); }
+  static Condition IsFalse(Field field);
   static Condition IsNull(Field field);
   static Condition Same(Field field, Field other);
   static Condition LaterThan(Field field, std::string stamp);
   friend Condition operator&&(const Condition& a, const Condition& b) { return Combine(a, b, DQE::kAnd); }
   friend Condition operator||(const Condition& a, const Condition& b) { return Combine(a, b, DQE::kOr); }
+
+  /// Keeps only the rows with this id. As in every statement, one beyond 32 bits is refused.
+  Status NarrowToId(Field field, long id);
 
   void AddTo(DQE::IDBQueryCriteria& criteria, DQE::Table own) const;
 

@@ -63,6 +63,12 @@ Status Execute(DMTransaction* trans, const StatementCodes& codes, std::string_vi
                std::initializer_list<Input> inputs = {}, std::initializer_list<Output> outputs = {},
                const SourceContext& where = SourceContext::Current());
 
+/// Reads the key that the database gave the row which was inserted last.
+inline Status LoadIdentity(DMTransaction* trans, const StatementCodes& codes, long& key,
+                           const SourceContext& where = SourceContext::Current()) {
+  return Execute(trans, codes, "SELECT @@identity", {}, {key}, where);
+}
+
 /// Runs a query through a cursor, and calls `on_row` whenever the outputs hold a row: NULL as 0 or empty, a text cut
 /// to its buffer. The first failure of `on_row` or of a fetch (`codes.failed`) ends it; the end of the rows gives
 /// `codes.no_row`, and a cursor that does not open gives -6031.

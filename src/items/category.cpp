@@ -57,7 +57,7 @@ Status Element::Delete(long id, DMTransaction* trans) { return kCategories.Delet
 Status Element::Add(DMTransaction* trans) {
   return Operation([&] {
     KAVRO_TRY(kCategories.Add(row_, trans));
-    return Execute(trans, TransactionStatement(kAddFailed).Unrecorded(), "SELECT @@identity ", {}, {row_.category_id});
+    return LoadIdentity(trans, TransactionStatement(kAddFailed).Unrecorded(), row_.category_id);
   });
 }
 

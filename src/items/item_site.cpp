@@ -1,8 +1,5 @@
 #include <kavro/items/item_site.h>
 
-#include <cstdint>
-#include <utility>
-
 #include "core/entry_columns.h"
 
 using namespace kavro;
@@ -77,14 +74,6 @@ const List<Element> kItemSiteList{kShape, kAllColumns.Lenient()};
 const List<Element> kPairList{kShape, kPairColumns};
 const List<Element> kIdList{kShape, kIdColumn};
 
-/// Narrows `filter` to one id. Ids are signed, and as in every statement one beyond 32 bits is refused.
-Status NarrowToId(Condition& filter, DQE::Column column, unsigned long given) {
-  const long id = static_cast<long>(given);
-  if (!std::in_range<int32_t>(id)) return Status::GetInvalidArg();
-  filter = filter && Condition::Equals(column, std::to_string(id));
-  return {};
-}
-
 }  // namespace
 
 Status Element::Load(long id, DMTransaction* trans) { return kItemSites.Load(row_, {id}, trans); }
@@ -106,8 +95,8 @@ void ItemSiteEditList::LoadMultipleElementsByItemAndSite(ItemSiteEDIterator** ou
                                                          DMTransaction* trans) {
   Operation([&] {
     Condition filter = Condition::IsFalse(is_deleted_bool);
-    if (!site_only) KAVRO_TRY(NarrowToId(filter, item_id, item));
-    if (site_only || !item_only) KAVRO_TRY(NarrowToId(filter, site_id, site));
+    if (!site_only) KAVRO_TRY(filter.NarrowToId(item_id, static_cast<long>(item)));
+    if (site_only || !item_only) KAVRO_TRY(filter.NarrowToId(site_id, static_cast<long>(site)));
     return kPairList.Query(out, trans, filter);
   }).Ignore();
 }
@@ -116,8 +105,8 @@ void ItemSiteEditList::LoadOneElementByItemAndSite(ItemSiteEDIterator** out, uns
                                                    DMTransaction* trans, bool no_site) {
   Operation([&] {
     Condition filter = Condition::IsFalse(is_deleted_bool);
-    KAVRO_TRY(NarrowToId(filter, item_id, item));
-    if (!no_site) KAVRO_TRY(NarrowToId(filter, site_id, site));
+    KAVRO_TRY(filter.NarrowToId(item_id, static_cast<long>(item)));
+    if (!no_site) KAVRO_TRY(filter.NarrowToId(site_id, static_cast<long>(site)));
     return kIdList.Query(out, trans, no_site ? filter && Condition::IsNull(site_id) : filter);
   }).Ignore();
 }

@@ -36,6 +36,6 @@ Status IDBSn::Add(long* new_id, DMTransaction* trans) {
     if (!new_id || !held || !held->GetSQLCA()) return Status::GetNullPtrArg();
     *new_id = 0;
     KAVRO_TRY(kSerialNumbers.DBAdd(row_, held));
-    return Execute(held, TransactionStatement(kAddFailed), "SELECT @@IDENTITY", {}, {*new_id});
+    return LoadIdentity(held, TransactionStatement(kAddFailed), *new_id);
   });
 }

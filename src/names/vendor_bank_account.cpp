@@ -191,7 +191,7 @@ Status Element::FindAnyOrCreateNew(DMTransaction* trans) {
     Row added = WithNewGuid(row_);
     KAVRO_TRY(Atomically(held, [&] {
       KAVRO_TRY(kAccounts.DBAdd(added, held));
-      KAVRO_TRY(Execute(held, kAccounts.codes().load, "SELECT @@identity", {}, {added.vendor_bank_account_id}));
+      KAVRO_TRY(LoadIdentity(held, kAccounts.codes().load, added.vendor_bank_account_id));
       return DBExpire(added.vendor_bank_account_id, held);
     }));
     row_ = added;

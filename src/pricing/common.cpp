@@ -1,9 +1,5 @@
 #include "pricing/common.h"
 
-#include <cstdint>
-#include <string>
-#include <utility>
-
 namespace kavro {
 
 Columns<PricingRow> PricingColumns() {
@@ -15,17 +11,11 @@ Columns<PricingRow> PricingColumns() {
   };
 }
 
-Status ReadBackKey(long& key, DMTransaction* trans, const SourceContext& where) {
-  // The transaction keeps the SQLCODE of the INSERT.
-  constexpr StatementCodes kCodes = TransactionStatement(kAddFailed).OnNoRow(kAddFailed).Unrecorded();
-  return Execute(trans, kCodes, "SELECT @@identity ", {}, {key}, where);
-}
-
 void LoadChildren(const ListBase& list, IteratorOut out, Field owner, long owner_id, DMTransaction* trans) {
   Operation([&] {
-    // As in every statement, an id beyond 32 bits is refused.
-    if (!std::in_range<int32_t>(owner_id)) return Status::GetInvalidArg();
-    return list.Load(out, trans, Condition::Equals(owner, std::to_string(owner_id)));
+    Condition filter;
+    KAVRO_TRY(filter.NarrowToId(owner, owner_id));
+    return list.Load(out, trans, filter);
   }).Ignore();
 }
 

@@ -13,9 +13,6 @@ inline constexpr TableCodes kPricingCodes =
 
 Columns<PricingRow> PricingColumns();
 
-/// Reads the key of the row that was inserted last.
-Status ReadBackKey(long& key, DMTransaction* trans, const SourceContext& where);
-
 /// A whole list load, of the rows whose `owner` column holds `owner_id`.
 void LoadChildren(const ListBase& list, IteratorOut out, Field owner, long owner_id, DMTransaction* trans);
 
@@ -25,7 +22,9 @@ Status AddGeneratingKey(const Table<Row>& table, Row& row, long& key, DBReturnAu
                         const SourceContext& where = SourceContext::Current()) {
   Status status = table.Add(row, trans, where);
   if (read_back != DBReturnAutoPK::Yes || status.GetStatusCode() != 0) return status;
-  return Operation([&] { return ReadBackKey(key, trans, where); }, where);
+  // The transaction keeps the SQLCODE of the INSERT.
+  static constexpr StatementCodes kCodes = TransactionStatement(kAddFailed).OnNoRow(kAddFailed).Unrecorded();
+  return Operation([&] { return LoadIdentity(trans, kCodes, key, where); }, where);
 }
 
 /// A whole Delete that first trims the row and gives it the keys.
