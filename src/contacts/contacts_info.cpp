@@ -112,13 +112,12 @@ Status DBContactsInfo::GetContactsInfoRecord(DBContactsInfoStruct& record) {
   return Operation([&] {
     if (!FileIsWorkable() || record.channel_category_id == 0 || record.name_id == 0) return Status::GetFailed();
     Row row{};
-    Status status = kByChannel.Load(row, {record.name_id, record.channel_category_id}, FileTransaction());
-    if (status.Failed() || IsNoRecord(status)) return status;
+    KAVRO_TRY_ROW(kByChannel.Load(row, {record.name_id, record.channel_category_id}, FileTransaction()));
     record.field_value = row.field_value;
     record.position = row.position;
     record.company_id = row.company_id;
     record.is_deleted = row.is_deleted == 1;
-    return status;
+    return Status();
   });
 }
 

@@ -12,6 +12,12 @@
     if (Util::Status tried = (__VA_ARGS__); tried.Failed()) return tried; \
   } while (false)
 
+/// The same for a step without whose row the operation cannot go on: it returns 6042 too.
+#define KAVRO_TRY_ROW(...)                                                                            \
+  do {                                                                                                \
+    if (Util::Status tried = (__VA_ARGS__); tried.Failed() || kavro::IsNoRecord(tried)) return tried; \
+  } while (false)
+
 namespace kavro {
 
 using DBMgr::DMTransaction;

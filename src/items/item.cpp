@@ -167,7 +167,8 @@ Status Element::Load(long item_id, HasGroupedItems has_grouped_items, DMTransact
   return ItemOperation(trans, [&](DMTransaction* held) {
     if (!has_grouped_items) return Status::GetNullPtrArg();
     ClearTo(item_id);
-    return LoadLists(kItems.DBLoad(item_, held), has_grouped_items, held);
+    KAVRO_TRY_ROW(kItems.DBLoad(item_, held));
+    return LoadLists(has_grouped_items, held);
   });
 }
 
@@ -175,7 +176,8 @@ Status Element::LoadUser(long item_id, HasGroupedItems has_grouped_items, DMTran
   return ItemOperation(trans, [&](DMTransaction* held) {
     if (!has_grouped_items) return Status::GetNullPtrArg();
     ClearTo(item_id);
-    return LoadLists(kItems.user.DBLoad(item_, held), has_grouped_items, held);
+    KAVRO_TRY_ROW(kItems.user.DBLoad(item_, held));
+    return LoadLists(has_grouped_items, held);
   });
 }
 
@@ -186,9 +188,7 @@ Status Element::LoadInternal(long item_id, DMTransaction* trans) {
   });
 }
 
-/// Goes on from the status that reading the item's row gave.
-Status Element::LoadLists(const Status& loaded, HasGroupedItems has_grouped_items, DMTransaction* trans) {
-  if (loaded.Failed() || IsNoRecord(loaded)) return loaded;
+Status Element::LoadLists(HasGroupedItems has_grouped_items, DMTransaction* trans) {
   KAVRO_TRY(StillValid(trans));
   KAVRO_TRY(item_.custom_fields.Load(item_.item_abm_id, trans));
   return has_grouped_items(item_.item_type) ? item_.grouped_items.Load(item_.item_id, trans) : Status();
@@ -215,12 +215,9 @@ Status Element::Update(HasGroupedItems has_grouped_items, DMTransaction* trans) 
     const bool is_deleted = item_.is_deleted_bool == 1;
     const bool saves_custom_fields = !is_deleted && (changed_.user.IsRaised() || item_.custom_fields.IsDirty());
 
-    Status status;
-    if (changed_.user.IsRaised()) {
-      status = kItems.user.DBUpdate(item_, held);
-      if (status.Failed() || IsNoRecord(status)) return status;
-    }
+    if (changed_.user.IsRaised()) KAVRO_TRY_ROW(kItems.user.DBUpdate(item_, held));
     KAVRO_TRY(StillValid(held));
+    Status status;
     if (saves_custom_fields || item_.is_deleted_bool != 0) {
       KAVRO_TRY(status = kItems.LoadAbmId(item_, held));
       if (saves_custom_fields && IsNoRecord(status)) return status;  // they would have no owner

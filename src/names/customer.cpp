@@ -54,7 +54,7 @@ bool IsLoaded(const Status& load) {
 
 Status Element::Load(long id, DMTransaction* trans) {
   return LoadName(*this, row_, id, trans, [&](DMTransaction* held) {
-    if (Status read = kCustomers.DBLoad(row_, held); read.Failed() || IsNoRecord(read)) return read;
+    KAVRO_TRY_ROW(kCustomers.DBLoad(row_, held));
     return LoadChildren(held);
   });
 }

@@ -47,19 +47,15 @@ class TradingNameTable : public SplitTable<Row> {
   Status Update(TradingName<Base, Row>& name, DMTransaction* trans,
                 FunctionRef<Status(const Status&)> last_child) const {
     Row& row = name.row_;
+    if (name.changed_.user.IsRaised()) KAVRO_TRY_ROW(this->user.DBUpdate(row, trans));
     Status last;
-    if (name.changed_.user.IsRaised()) {
-      last = this->user.DBUpdate(row, trans);
-      if (last.Failed() || IsNoRecord(last)) return last;
-    }
     if (row.is_deleted) {
       KAVRO_TRY(last = DeleteCustomFields(name, trans));
       return this->FinishUpdate(row, name.changed_, trans, last);
     }
 
     if (name.changed_.user.IsRaised() || name.custom_fields_.IsDirty()) {
-      last = this->LoadAbmId(row, trans);
-      if (last.Failed() || IsNoRecord(last)) return last;
+      KAVRO_TRY_ROW(this->LoadAbmId(row, trans));
       KAVRO_TRY(last = name.custom_fields_.Update(row.abm_id, trans));
     }
     if (name.contact_.IsDirty()) KAVRO_TRY(last = name.contact_.Update(trans));

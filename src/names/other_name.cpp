@@ -58,7 +58,7 @@ const List<Element> kOtherList{
 
 Status Element::Load(long id, DMTransaction* trans) {
   return LoadName(*this, row_, id, trans, [&](DMTransaction* held) {
-    if (Status read = kOthers.DBLoad(row_, held); read.Failed() || IsNoRecord(read)) return read;
+    KAVRO_TRY_ROW(kOthers.DBLoad(row_, held));
     KAVRO_TRY(StillValid(held));
     return contact_.LoadCurrent(id, held);
   });

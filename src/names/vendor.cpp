@@ -59,7 +59,7 @@ void ReportTaxIdentifier(const Element& vendor, const Status& failure) {
 
 Status Element::Load(long id, DMTransaction* trans) {
   return LoadName(*this, row_, id, trans, [&](DMTransaction* held) {
-    if (Status read = kVendors.DBLoad(row_, held); read.Failed() || IsNoRecord(read)) return read;
+    KAVRO_TRY_ROW(kVendors.DBLoad(row_, held));
     return LoadChildren(/*decipher=*/!loads_securely_, held);
   });
 }

@@ -83,9 +83,8 @@ Status Element::Load(long id, DMTransaction* trans) {
     Element::Clear();
     Empty(es);
     row_.employee_id = id;
-    Status found = kFiveRows.DBLoad(row_, RowAccess::Of(es), RowAccess::Of(es.payroll), RowAccess::Of(es.tax),
-                                    RowAccess::Of(es.hr), held);
-    if (found.Failed() || IsNoRecord(found)) return found;
+    KAVRO_TRY_ROW(kFiveRows.DBLoad(row_, RowAccess::Of(es), RowAccess::Of(es.payroll), RowAccess::Of(es.tax),
+                                   RowAccess::Of(es.hr), held));
     HandDownIds(row_, es, es.payroll, es.tax, es.hr);
     DecipherPersonalFields(RowAccess::Of(es), row_.name);
     KAVRO_TRY(LoadChildren(es, row_, held));
@@ -108,8 +107,7 @@ Status Element::Add(DMTransaction* trans) {
 Status Element::Update(DMTransaction* trans) {
   return Operation(Check::kUsable, trans, [&](DMTransaction* held) {
     KAVRO_TRY(TrimAndLoadAbmId(row_, held));
-    Status written = kEmployees.DBUpdate(row_, held);
-    if (written.Failed() || IsNoRecord(written)) return written;
+    KAVRO_TRY_ROW(kEmployees.DBUpdate(row_, held));
     HandDownIds(row_, es_employee);
     if (row_.is_deleted) return custom_fields_.Delete(row_.employee_abm_id, held);
     KAVRO_TRY(contact_.Update(held));

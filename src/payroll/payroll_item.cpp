@@ -120,8 +120,7 @@ Status Element::Update(DMTransaction* trans) {
     kPayrollItems.TrimFields(row_);
     row_.company_id = 0;
     KAVRO_TRY(kAbmIds.DBLoad(row_, held));
-    Status status = kPayrollItems.DBUpdate(row_, held);
-    if (status.Failed() || IsNoRecord(status)) return status;
+    KAVRO_TRY_ROW(kPayrollItems.DBUpdate(row_, held));
     if (row_.is_deleted) return KeyedTax().Delete(held);
     return KeyedTax().Update(/*add_when_absent=*/row_.db_has_tax_data != 0, held);
   });

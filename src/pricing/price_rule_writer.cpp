@@ -76,8 +76,8 @@ Status KAVROPriceRule::Add(Rule& rule, DMTransaction* trans) {
 
 Status KAVROPriceRule::Update(Rule& rule, DMTransaction* trans) {
   return Operation([&] {
-    const Status status = rule.Update(trans);
-    return status.Failed() || IsNoRecord(status) ? status : AddOtherData(rule, trans);
+    KAVRO_TRY_ROW(rule.Update(trans));
+    return AddOtherData(rule, trans);
   });
 }
 

@@ -281,7 +281,7 @@ class KAVRO_API KAVROItemEditListElement : public KAVROEditListElement {
 
  private:
   void ClearTo(long item_id);
-  Util::Status LoadLists(const Util::Status& loaded, HasGroupedItems has_grouped_items, DBMgr::DMTransaction* trans);
+  Util::Status LoadLists(HasGroupedItems has_grouped_items, DBMgr::DMTransaction* trans);
   Util::Status RemoveDependants(HasGroupedItems has_grouped_items, DBMgr::DMTransaction* trans);
 
   KAVROItemElement item_;
