@@ -30,29 +30,9 @@ Status Element::Load(const char* abm_id, long position, DMTransaction* trans) {
   });
 }
 
-Status Element::Add(DMTransaction* trans) {
-  return Operation(Check::kChild, trans, [&](DMTransaction* held) {
-    row_.company_id = 0;
-    return Saved(kCustomFields.Add(row_, held), held);
-  });
-}
-
-Status Element::Update(DMTransaction* trans) {
-  return Operation(Check::kChild, trans, [&](DMTransaction* held) {
-    row_.company_id = 0;
-    return Saved(kCustomFields.Update(row_, held), held);
-  });
-}
-
-Status Element::Delete(DMTransaction* trans) {
-  return Operation(Check::kChild, trans,
-                   [&](DMTransaction* held) { return Saved(kCustomFields.DBDelete(row_, held), held); });
-}
-
-Status Element::Saved(Status write, DMTransaction* trans) {
-  if (write.Succeeded()) dirty_.MarkSaved(trans);
-  return write;
-}
+Status Element::Add(DMTransaction* trans) { return SaveChild(kCustomFields, Write::kInsert, row_, dirty_, trans); }
+Status Element::Update(DMTransaction* trans) { return SaveChild(kCustomFields, Write::kUpdate, row_, dirty_, trans); }
+Status Element::Delete(DMTransaction* trans) { return DeleteChild(kCustomFields, row_, dirty_, trans); }
 
 Status KAVROCustomFieldList::Load(const char* abm_id, DMTransaction* trans) {
   return kByOwner.Load(*this, abm_id, trans);

@@ -3,9 +3,33 @@
 
 #include <kavro/core/position_list.h>
 
+#include <new>
+
 #include "core/table.h"
 
 namespace kavro {
+
+/// The whole Add or Update, and the whole Delete, of a child that has a dirty flag.
+template <class Row>
+Status SaveChild(const Table<Row>& table, Write write, Row& row, ChangeFlag& dirty, DMTransaction* trans,
+                 const SourceContext& where = SourceContext::Current()) {
+  const auto body = [&](DMTransaction* held) { return Saved(WriteRow(table, write, row, held, where), dirty, held); };
+  return Operation(Check::kChild, trans, body, where);
+}
+template <class Row>
+Status DeleteChild(const Table<Row>& table, const Row& row, ChangeFlag& dirty, DMTransaction* trans,
+                   const SourceContext& where = SourceContext::Current()) {
+  const auto body = [&](DMTransaction* held) { return Saved(table.DBDelete(row, held, where), dirty, held); };
+  return Operation(Check::kChild, trans, body, where);
+}
+
+/// Gives the caller a new iterator over a list of children.
+template <class Iterator, class Children>
+Status NewIterator(const Children& children, Iterator** out) {
+  if (!out) return Status::GetNullPtrArg();
+  *out = new (std::nothrow) Iterator(children);
+  return *out ? Status() : Status::GetAllocFailed();
+}
 
 /// Loads, merges and deletes the children of one owner.
 ///

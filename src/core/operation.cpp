@@ -1,7 +1,5 @@
 #include "core/operation.h"
 
-#include <kavro/core/change_flag.h>
-
 #include <new>
 #include <vector>
 

@@ -1,6 +1,7 @@
 // The frame of every public operation: transaction check, status report, and no exception past it.
 #pragma once
 
+#include <kavro/core/change_flag.h>
 #include <kavro/core/status_codes.h>
 #include <kavro/platform/core_data.h>
 
@@ -49,6 +50,12 @@ inline Status Report(Status status, const SourceContext& where = SourceContext::
 /// The test between two steps of an operation.
 inline Status StillValid(const DMTransaction* trans, const Util::StatusCode& otherwise = kTransactionFailure) {
   return trans->IsValid() ? Status() : otherwise;
+}
+
+/// Answers the status of a write, and lowers the flag unless that is a failure.
+inline Status Saved(Status write, ChangeFlag& flag, const DMTransaction* trans) {
+  if (write.Succeeded()) flag.MarkSaved(trans);
+  return write;
 }
 
 /// Runs `steps` all or nothing, in a transaction level of their own inside whatever the caller has open.

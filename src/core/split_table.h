@@ -1,8 +1,6 @@
 // A record that is kept in a user and an internal table under one key.
 #pragma once
 
-#include <kavro/core/change_flag.h>
-
 #include "core/table.h"
 
 namespace kavro {

@@ -167,11 +167,14 @@ class Table : public TableBase {
   Status DBLoad(Row& row, DMTransaction* trans, Where where = SourceContext::Current()) const {
     return TableBase::DBLoad(&row, trans, where);
   }
+  Status DBWrite(Write write, const Row& row, DMTransaction* trans, Where where = SourceContext::Current()) const {
+    return TableBase::DBWrite(write, &row, trans, where);
+  }
   Status DBAdd(const Row& row, DMTransaction* trans, Where where = SourceContext::Current()) const {
-    return DBWrite(Write::kInsert, &row, trans, where);
+    return DBWrite(Write::kInsert, row, trans, where);
   }
   Status DBUpdate(const Row& row, DMTransaction* trans, Where where = SourceContext::Current()) const {
-    return DBWrite(Write::kUpdate, &row, trans, where);
+    return DBWrite(Write::kUpdate, row, trans, where);
   }
   Status DBDelete(const Row& row, DMTransaction* trans, Where where = SourceContext::Current()) const {
     return DeleteRow(&row, trans, where);
@@ -183,6 +186,15 @@ class Table : public TableBase {
     return TableBase::ForEach(&row, keys, trans, on_row, where);
   }
 };
+
+/// The write of a record that resets its company id: trims, makes that id 0, and inserts or updates.
+template <class Row>
+Status WriteRow(const Table<Row>& table, Write write, Row& row, DMTransaction* trans,
+                const SourceContext& where = SourceContext::Current()) {
+  table.TrimFields(row);
+  row.company_id = 0;
+  return table.DBWrite(write, row, trans, where);
+}
 
 class JoinBase {
  protected:

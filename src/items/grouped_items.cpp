@@ -35,31 +35,9 @@ Status Element::Load(long item_id, long position, DMTransaction* trans) {
   });
 }
 
-Status Element::Add(DMTransaction* trans) {
-  return Operation(Check::kChild, trans, [&](DMTransaction* held) {
-    kComponents.TrimFields(row_);
-    row_.company_id = 0;
-    return Saved(kComponents.DBAdd(row_, held), held);
-  });
-}
-
-Status Element::Update(DMTransaction* trans) {
-  return Operation(Check::kChild, trans, [&](DMTransaction* held) {
-    kComponents.TrimFields(row_);
-    row_.company_id = 0;
-    return Saved(kComponents.DBUpdate(row_, held), held);
-  });
-}
-
-Status Element::Delete(DMTransaction* trans) {
-  return Operation(Check::kChild, trans,
-                   [&](DMTransaction* held) { return Saved(kComponents.DBDelete(row_, held), held); });
-}
-
-Status Element::Saved(Status written, const DMTransaction* trans) {
-  if (written.Succeeded()) dirty_.MarkSaved(trans);
-  return written;
-}
+Status Element::Add(DMTransaction* trans) { return SaveChild(kComponents, Write::kInsert, row_, dirty_, trans); }
+Status Element::Update(DMTransaction* trans) { return SaveChild(kComponents, Write::kUpdate, row_, dirty_, trans); }
+Status Element::Delete(DMTransaction* trans) { return DeleteChild(kComponents, row_, dirty_, trans); }
 
 Status KAVROGroupedItemsList::AddSubItem(const Element& item) { return Report(Put(item)); }
 

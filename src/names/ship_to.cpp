@@ -6,7 +6,7 @@
 #include <tuple>
 #include <utility>
 
-#include "core/table.h"
+#include "core/child_table.h"
 
 using namespace kavro;
 
@@ -80,13 +80,6 @@ Status DBExpireAll(long name_id, DMTransaction* trans) {
   return Execute(trans, TransactionStatement(kVelmarUpdateFailed),
                  "UPDATE abmc_ship_to SET expired_date = CAST(CURRENT UTC TIMESTAMP AS DATE) WHERE name_id = ?",
                  {name_id});
-}
-
-template <class Iterator>
-Status NewIterator(const std::list<Element>& entries, Iterator** out) {
-  if (!out) return Status::GetNullPtrArg();
-  *out = new (std::nothrow) Iterator(entries);
-  return *out ? Status() : Status::GetAllocFailed();
 }
 
 }  // namespace

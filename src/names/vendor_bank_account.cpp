@@ -123,16 +123,11 @@ Status Element::FinishLoad(const Status& read) {
   return decipher(row_.bank_routing_num, "DD Vendor Bank Routing Number");
 }
 
-Status Element::FinishWrite(const Status& written, DMTransaction* trans) {
-  if (written.Succeeded()) dirty_.MarkSaved(trans);
-  return written;
-}
-
 Status Element::Add(DMTransaction* trans) {
   return Operation(Check::kChild, trans, [&](DMTransaction* held) {
     kAccounts.TrimFields(row_);
     if (IsFeatureOn()) KAVRO_TRY(EncipherNumbers(row_));
-    return FinishWrite(kAccounts.DBAdd(WithNewGuid(row_), held), held);
+    return Saved(kAccounts.DBAdd(WithNewGuid(row_), held), dirty_, held);
   });
 }
 
@@ -154,7 +149,7 @@ Status Element::Replace(bool trust_stored_forms, DMTransaction* trans) {
       if (!IsNoRecord(read)) KAVRO_TRY(DBExpire(current.vendor_bank_account_id, held));
       return kAccounts.DBAdd(WithNewGuid(row_), held);
     };
-    return FinishWrite(Atomically(held, write), held);
+    return Saved(Atomically(held, write), dirty_, held);
   });
 }
 
@@ -173,7 +168,7 @@ Status Element::MigrationUpdate(DMTransaction* trans) {
       KAVRO_TRY(EncipherStoredRow(row_.vendor_bank_account_id, row_.vendor_id, held));
       return expiry;
     };
-    return FinishWrite(Atomically(held, write), held);
+    return Saved(Atomically(held, write), dirty_, held);
   });
 }
 

@@ -123,7 +123,7 @@ Status EmployeeChild<Row>::Delete(DMTransaction* trans) {
 
 template <class Element, class Iterator>
 Status EmployeeChildList<Element, Iterator>::GetIterator(Iterator** out) const {
-  return Report(this->NewIterator(*this, out));
+  return Report(NewIterator(*this, out));
 }
 
 template <class Element, class Iterator>

@@ -17,14 +17,6 @@ inline constexpr unsigned kBirthDateKind = 2804;
 inline constexpr int kPlainSsnSize = 16;
 inline constexpr int kPlainBirthDateSize = 12;
 
-/// Trims, resets the company id, and inserts or updates.
-template <class Row>
-Status WriteRow(const Table<Row>& table, Write write, Row& row, DMTransaction* trans) {
-  table.TrimFields(row);
-  row.company_id = 0;
-  return write == Write::kInsert ? table.DBAdd(row, trans) : table.DBUpdate(row, trans);
-}
-
 /// Gives the parts their owner's employee id and abm id.
 template <class... Parts>
 void HandDownIds(const EmployeeIds& owner, Parts&... parts) {

@@ -44,9 +44,9 @@ Status Save(Write write, Record& record, DMTransaction* trans) {
                                                 sizeof(row.social_security_num), kSsnKind));
     KAVRO_TRY(
         record.EncryptEmployeeColumnValue(row.birth_date, row.birth_date_raw, sizeof(row.birth_date), kBirthDateKind));
-    const bool adding = write == Write::kInsert;
-    KAVRO_TRY(adding ? EsEmployeeTable().DBAdd(row, held) : EsEmployeeTable().DBUpdate(row, held));
-    return ForEachPart(record, [&](auto& part) { return adding ? part.Add(held) : part.Update(held); });
+    KAVRO_TRY(EsEmployeeTable().DBWrite(write, row, held));
+    return ForEachPart(record,
+                       [&](auto& part) { return write == Write::kInsert ? part.Add(held) : part.Update(held); });
   });
 }
 

@@ -82,7 +82,7 @@ Status Save(Write write, Row& row, DMTransaction* trans, const SourceContext& wh
     kRules.TrimFields(row);
     if (!*row.from_date) DMDatabase::CopyData(row.from_date, "1901-01-01", sizeof(row.from_date));
     if (!*row.to_date) DMDatabase::CopyData(row.to_date, "9999-12-31", sizeof(row.to_date));
-    return write == Write::kInsert ? kRules.DBAdd(row, held, where) : kRules.DBUpdate(row, held, where);
+    return kRules.DBWrite(write, row, held, where);
   };
   return Operation(kRules.codes().check, trans, body, where);
 }

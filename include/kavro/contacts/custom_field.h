@@ -36,8 +36,6 @@ class KAVRO_API KAVROCustomFieldEditElement : public DMDatabase {
  private:
   friend kavro::RowAccess;
 
-  Util::Status Saved(Util::Status write, DBMgr::DMTransaction* trans);
-
   kavro::CustomFieldRow row_{};
   kavro::ChangeFlag dirty_;
 };

@@ -47,13 +47,6 @@ class KAVRO_API PositionList : public DMDatabase {
     }
   }
 
-  template <class Iterator, class List>
-  static Util::Status NewIterator(const List& list, Iterator** out) {
-    if (!out) return Util::Status::GetNullPtrArg();
-    *out = new (std::nothrow) Iterator(list);
-    return *out ? Util::Status() : Util::Status::GetAllocFailed();
-  }
-
  private:
   template <class>
   friend class PositionIterator;

@@ -37,8 +37,6 @@ class KAVRO_API KAVROGroupedItemsEditElement : public DMDatabase {
  private:
   friend struct kavro::RowAccess;
 
-  Util::Status Saved(Util::Status written, const DBMgr::DMTransaction* trans);
-
   kavro::GroupedItemRow row_{};
   kavro::ChangeFlag dirty_;
 };

@@ -66,7 +66,6 @@ class KAVRO_API KAVROVendorBankAccountEditElement : public DMDatabase {
 
  private:
   Util::Status FinishLoad(const Util::Status& read);
-  Util::Status FinishWrite(const Util::Status& written, DBMgr::DMTransaction* trans);
   Util::Status Replace(bool trust_stored_forms, DBMgr::DMTransaction* trans);
 
   KAVROVendorBankAccountElement row_{};
