@@ -13,12 +13,6 @@ Columns<NameRow> NameInternalColumns(const char* key);
 Columns<TradingNameRow> TradingNameUserColumns(const char* key, const char* abm_id);
 Columns<TradingNameRow> TradingNameInternalColumns(const char* key);
 
-/// List columns that fill the current contact.
-template <class Element>
-ListColumns<Element> IntoContact(const ListColumns<KAVROContactEditElement>& columns) {
-  return Into<Element>([](Element& name) -> KAVROContactEditElement& { return *name.GetCurrentContact(); }, columns);
-}
-
 /// The tables of customers or of vendors.
 template <class Row>
 class TradingNameTable : public SplitTable<Row> {

@@ -51,8 +51,7 @@ const List<Element> kEmployeeList{
         AsText(external_ident, &Element::SetExternalIdent),
         AsByte(has_attachments_bool, &Element::SetHasAttachments),
         Step<Element>(NameTheContact),
-        Into<Element>(
-            [](Element& employee) -> auto& { return *employee.GetCurrentContact(); }, ContactListColumns()),
+        IntoContact<Element>(ContactListColumns()),
         Unread<Element>({abmc_contacts, title}),
         Unread<Element>({es_employee, reserved_5fc}),
         Unread<Element>({es_employee, reserved_1f2}),
