@@ -1,7 +1,6 @@
 #include <kavro/payroll/pay_schedule.h>
 
-#include "core/list.h"
-#include "core/table.h"
+#include "core/entry_columns.h"
 
 using namespace kavro;
 
@@ -16,7 +15,7 @@ const Table<Row> kPaySchedules{
     "es_pay_schedule",
     kTransactionTableCodes,
     {
-        Key("pay_schedule_id", &Row::pay_schedule_id).NullWhenZero(),
+        FlaggedColumns("pay_schedule_id", "pay_schedule_abm_id"),
         Text("name", &Row::name),
         Number("frequency_type", &Row::frequency_type),
         Date("next_logical_pay_date", &Row::next_logical_pay_date),
@@ -24,14 +23,6 @@ const Table<Row> kPaySchedules{
         Number("day1", &Row::day1),
         Number("day2", &Row::day2),
         Number("is_active_bool", &Row::is_active),
-        AbmId("pay_schedule_abm_id", &Row::pay_schedule_abm_id),
-        Stamps(&Row::db_modified_tms),
-        Number("company_id", &Row::company_id),
-        Number("is_hidden_bool", &Row::is_hidden),
-        Number("is_deleted_bool", &Row::is_deleted),
-        Number("is_delete_pending_bool", &Row::is_delete_pending),
-        Number("modtimestamp_tms", &Row::modtimestamp_tms),
-        Number("timestamp_tms", &Row::timestamp_tms),
     },
 };
 

@@ -1,7 +1,6 @@
 #include <kavro/payroll/payment_template.h>
 
-#include "core/list.h"
-#include "core/table.h"
+#include "core/entry_columns.h"
 
 using namespace kavro;
 
@@ -16,7 +15,7 @@ const Table<Row> kPaymentTemplates{
     "es_payment_template",
     kTransactionTableCodes,
     {
-        Key("payment_template_id", &Row::payment_template_id).NullWhenZero(),
+        FlaggedColumns("payment_template_id", "payment_template_abm_id"),
         Text("rules_payment_template_id", &Row::rules_payment_template_id),
         Text("rules_frequency_id", &Row::rules_frequency_id),
         Text("rules_submit_method_id", &Row::rules_submit_method_id),
@@ -27,18 +26,10 @@ const Table<Row> kPaymentTemplates{
         Number("user_frequency_type", &Row::user_frequency_type),
         Number("user_schedule_num", &Row::user_schedule_num),
         Date("user_schedule_date", &Row::user_schedule_date),
-        Number("is_hidden_bool", &Row::is_hidden),
-        Number("is_deleted_bool", &Row::is_deleted),
-        Number("is_delete_pending_bool", &Row::is_delete_pending),
-        Number("modtimestamp_tms", &Row::modtimestamp_tms),
-        Number("timestamp_tms", &Row::timestamp_tms),
         Date("start_effective_date", &Row::start_effective_date),
         Date("end_effective_date", &Row::end_effective_date),
         Number("bitfields", &Row::bitfields),
         Text("other", &Row::other),
-        AbmId("payment_template_abm_id", &Row::payment_template_abm_id),
-        Stamps(&Row::db_modified_tms),
-        Number("company_id", &Row::company_id),
         Amount("threshold_amount", &Row::threshold_amount),
     },
 };

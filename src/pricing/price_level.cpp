@@ -1,6 +1,6 @@
 #include <kavro/pricing/price_level.h>
 
-#include "pricing/common.h"
+#include "core/entry_columns.h"
 
 using namespace kavro;
 
@@ -13,31 +13,24 @@ using Row = PriceLevelRow;
 
 const Table<Row> kLevels{
     "abmc_price_level",
-    kPricingCodes,
+    kTransactionTableCodes,
     {
-        Key("price_level_id", &Row::price_level_id).NullWhenZero(),
+        FlaggedColumns("price_level_id", "price_level_abm_id"),
         Text("name", &Row::name),
-        Number("is_hidden_bool", &Row::is_hidden),
-        Number("is_deleted_bool", &Row::is_deleted),
-        Number("is_delete_pending_bool", &Row::is_delete_pending),
         Text("value_pct", &Row::value_pct),
         Number("price_level_type", &Row::price_level_type),
-        AbmId("price_level_abm_id", &Row::price_level_abm_id),
         Text("round_offset_amt", &Row::round_offset_amt),
         Text("round_to_amount_amt", &Row::round_to_amount_amt),
         Number("rounding_method_type", &Row::rounding_method_type),
         Number("currency_id", &Row::currency_id).NullWhenZero(),
         Number("migrated_to_rules_bool", &Row::migrated_to_rules),
-        PricingColumns(),
     },
 };
 
 const List<Element> kLevelList{
     {.type = DBVelMarType::PriceLevel, .table = abmc_price_level, .order = price_level_id},
     {
-        AsByte(is_deleted_bool, &Element::SetIsDeleted),
-        AsByte(is_delete_pending_bool, &Element::SetIsDeletePending),
-        AsByte(is_hidden_bool, &Element::SetIsHidden),
+        ListedFlags<Element>(),
         AsLong(modtimestamp_tms, &Element::SetModtimestampTms),
         AsText(name, &Element::SetName),
         AsLong(price_level_id, &Element::SetPriceLevelId),

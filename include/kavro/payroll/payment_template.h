@@ -1,12 +1,10 @@
 #pragma once
 
-#include <kavro/core/edit_list.h>
-#include <kavro/core/element.h>
+#include <kavro/core/entry.h>
 
 namespace kavro {
 
-struct PaymentTemplateRow {
-  long payment_template_id;
+struct PaymentTemplateRow : FlaggedRow {
   char rules_payment_template_id[32];
   char rules_frequency_id[32];
   char rules_submit_method_id[32];
@@ -17,33 +15,24 @@ struct PaymentTemplateRow {
   short user_frequency_type;
   long user_schedule_num;
   char user_schedule_date[11];
-  short is_hidden;
-  short is_deleted;
-  short is_delete_pending;
-  long modtimestamp_tms;
-  long timestamp_tms;
   char start_effective_date[11];
   char end_effective_date[11];
   long bitfields;
   char other[1024];
-  char payment_template_abm_id[17];
-  char db_modified_tms[19];
-  long company_id;
   char threshold_amount[22];
 };
 
 }  // namespace kavro
 
-/// How and when an agency is paid. The caller chooses the id; templates are flagged, never deleted.
+/// How and when an agency is paid.
 /// The vendor id is not looked up, and the agency account number is stored in the clear.
-class KAVRO_API KAVROPaymentTemplateEditListElement : public KAVROEditListElement {
+class KAVRO_API KAVROPaymentTemplateEditListElement : public kavro::FlaggedEntry<kavro::PaymentTemplateRow> {
  public:
   Util::Status Load(long id, DBMgr::DMTransaction* trans) override;
   Util::Status Add(DBMgr::DMTransaction* trans) override;
   Util::Status Update(DBMgr::DMTransaction* trans) override;
-  void Clear() override { row_ = {}; }
 
-  KAVRO_NUMBER(long, PaymentTemplateId, row_.payment_template_id)
+  KAVRO_NUMBER(long, PaymentTemplateId, row_.id)
   KAVRO_TEXT(RulesPaymentTemplateId, row_.rules_payment_template_id)
   KAVRO_TEXT(RulesFrequencyId, row_.rules_frequency_id)
   KAVRO_TEXT(RulesSubmitMethodId, row_.rules_submit_method_id)
@@ -54,26 +43,15 @@ class KAVRO_API KAVROPaymentTemplateEditListElement : public KAVROEditListElemen
   KAVRO_NUMBER(short, UserFrequencyType, row_.user_frequency_type)
   KAVRO_NUMBER(long, UserScheduleNum, row_.user_schedule_num)
   KAVRO_TEXT(UserScheduleDate, row_.user_schedule_date)
-  KAVRO_NUMBER(short, IsHidden, row_.is_hidden)
-  KAVRO_NUMBER(short, IsDeleted, row_.is_deleted)
-  KAVRO_NUMBER(short, IsDeletePending, row_.is_delete_pending)
-  KAVRO_NUMBER(long, ModtimestampTms, row_.modtimestamp_tms)
-  KAVRO_NUMBER(long, TimestampTms, row_.timestamp_tms)
   KAVRO_TEXT(StartEffectiveDate, row_.start_effective_date)
   KAVRO_TEXT(EndEffectiveDate, row_.end_effective_date)
   KAVRO_NUMBER(long, Bitfields, row_.bitfields)
   KAVRO_TEXT(Other, row_.other)
-  KAVRO_READ_ONLY_TEXT(PaymentTemplateAbmId, row_.payment_template_abm_id)
-  KAVRO_READ_ONLY_TEXT(DbModifiedTms, row_.db_modified_tms)
-  KAVRO_NUMBER(long, CompanyId, row_.company_id)
+  KAVRO_READ_ONLY_TEXT(PaymentTemplateAbmId, row_.abm_id)
   KAVRO_TEXT(ThresholdAmount, row_.threshold_amount)
-
- private:
-  kavro::PaymentTemplateRow row_{};
 };
 
-/// Its elements lack the effective dates, the free text, the threshold, the abm id, the modification stamp and the
-/// company id.
+/// Its elements also lack the effective dates, the free text and the threshold.
 class KAVRO_API PaymentTemplateEDIterator : public kavro::ElementIterator<KAVROPaymentTemplateEditListElement> {
  public:
   using ElementIterator::ElementIterator;
