@@ -102,9 +102,7 @@ long Connection::Run(std::string_view sql, std::span<const Input> inputs, std::s
   return WithinMemory([&] {
     const Statement statement = Start(sql, inputs, /*copy=*/false);
     if (!statement) return sqlcode;
-    if (failed_ && !sqlite3_stmt_readonly(statement->handle.get())) {
-      return Fail(kTransactionFailed, "the transaction has failed and must be rolled back");
-    }
+    if (failed_ && !sqlite3_stmt_readonly(statement->handle.get())) return RefuseAsFailed();
     return statement->uses_clock ? ExecuteStamped(statement, outputs) : Execute(statement, outputs);
   });
 }

@@ -113,6 +113,7 @@ class Connection : public SQLCA {
   long Stage(const Statement& statement, std::span<sqlvar> outputs);
   void Deliver(std::span<sqlvar> outputs);
   long FailWith(int result);
+  long RefuseAsFailed() { return Fail(kTransactionFailed, "the transaction has failed and must be rolled back"); }
 
   long ExecuteStamped(const Statement& statement, std::span<sqlvar> outputs);
   long ReadClock(std::span<char> stamp);

@@ -21,8 +21,9 @@ Refusal Conversion::Apply(std::string_view text, std::string& canonical) const {
   const Decimal rounded = number->Rounded(scale);
   canonical = rounded.ToString();
   if (canonical.size() > kLongestAmount && canonical.ends_with('0')) canonical.pop_back();
-  if (rounded.Precision() > precision || canonical.size() > kLongestAmount)
+  if (rounded.Precision() > precision || canonical.size() > kLongestAmount) {
     return {kOutOfRange, "an amount is too large"};
+  }
   return {};
 }
 

@@ -14,7 +14,7 @@
 namespace ESQL {
 
 long Connection::Begin() {
-  if (failed_) return Fail(kTransactionFailed, "the transaction has failed and must be rolled back");
+  if (failed_) return RefuseAsFailed();
   return WithinMemory([&] {
     levels_.push_back(std::make_shared<DBMgr::UnitOfWork>(DBMgr::UnitOfWork{.outer = InnermostLevel()}));
     const bool outermost = levels_.size() == 1;
@@ -28,7 +28,7 @@ long Connection::Begin() {
 
 long Connection::Commit() {
   if (levels_.empty()) return Fail(kNoTransaction, "no transaction is open");
-  if (failed_) return Fail(kTransactionFailed, "the transaction has failed and must be rolled back");
+  if (failed_) return RefuseAsFailed();
   if (levels_.size() > 1) {
     if (Run("RELEASE level") < 0) return sqlcode;
   } else {
@@ -87,9 +87,8 @@ long Connection::TakeCommittedStamp(char* stamp) {
 
 long Connection::ReadClock(std::span<char> stamp) {
   sqlvar output(stamp.data(), stamp.size());
-  if (Run("SELECT clock FROM kavro_file", {}, {&output, 1}) == kNotFound)
-    return Fail(kCorrupt, "the file has no clock");
-  return sqlcode;
+  Run("SELECT clock FROM kavro_file", {}, {&output, 1});
+  return sqlcode == kNotFound ? Fail(kCorrupt, "the file has no clock") : sqlcode;
 }
 
 long Connection::AdvanceClock() {

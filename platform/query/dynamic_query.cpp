@@ -82,8 +82,7 @@ class Engine final : public IDBDynamicQueryEngine, IDBDynamicQuery, IDBQueryCrit
   void AddOrderBy(long field, int ascending) override {
     const std::string column = Field(field);
     // The table that gives the order drives the join.
-    if (order_.empty())
-      std::stable_partition(tables_.begin(), tables_.end(), [&](auto* t) { return t == TableOf(field); });
+    if (order_.empty()) std::ranges::stable_partition(tables_, [&](auto* table) { return table == TableOf(field); });
     order_ += (order_.empty() ? "" : ", ") + column + (ascending ? "" : " DESC");
   }
 

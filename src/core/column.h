@@ -74,7 +74,6 @@ class Columns : public ColumnList {
 
   Columns InsertOnly() const { return NotIn(Column::kUpdate); }
   Columns NotInserted() const { return NotIn(Column::kInsert); }
-  Columns ReadOnly() const { return NotIn(Column::kInsert | Column::kUpdate); }
   Columns NotRead() const { return NotIn(Column::kSelect | Column::kJoin); }
   /// A joined load takes this member from another table.
   Columns NotJoined() const { return NotIn(Column::kJoin); }
@@ -193,14 +192,6 @@ Columns<Row> Stamps(char (Row::*modified)[19]) {
 template <class Row>
 Columns<Row> Stamps(char (Row::*created)[19], char (Row::*modified)[19]) {
   return {Clock("db_created_tms", created).InsertOnly(), Clock("db_modified_tms", modified)};
-}
-
-/// The columns of a struct that is a member of the row, such as an address.
-template <class Row, class Inner>
-Columns<Row> Within(Inner Row::*member, const std::type_identity_t<Columns<Inner>>& columns) {
-  Columns<Row> moved;
-  moved.Append(columns, OffsetOf(member));
-  return moved;
 }
 
 }  // namespace kavro

@@ -59,8 +59,9 @@ Status ListBase::LoadElementsByModTime(IteratorOut out, DMTransaction* trans) co
   return Stamped(trans, [&](const char* last_stamp) {
     constexpr DQE::Column kModified = DQE::Column::db_modified_tms;
     Condition changed = Condition::LaterThan(kModified, last_stamp);
-    if (shape_.internal_table)
+    if (shape_.internal_table) {
       changed = changed || Condition::LaterThan({*shape_.internal_table, kModified}, last_stamp);
+    }
     return Query(out, trans, changed);
   });
 }
