@@ -1,7 +1,6 @@
 #include <kavro/accounts/account_list.h>
 #include <kavro/accounts/currency.h>
 #include <kavro/accounts/exchange_rate.h>
-#include <kavro/platform/sensitive_data.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -12,25 +11,6 @@ namespace {
 
 constexpr const char* kBankNumber = "4000-1234-5678-9010";
 constexpr const char* kRoutingNumber = "021000021";
-
-Util::TString Enciphered(const Util::TString& plain, long id) {
-  Util::TString stored;
-  Must(ValidateDataAccessKey(plain) == 0);
-  Must(EncryptSensitiveDataElement(plain, &stored, id));
-  Must(VerifySensitiveDataEncryption(stored, id));
-  return stored;
-}
-
-void Decipher(const char* stored, long id) {
-  Util::TString plain;
-  Must(DecryptSensitiveDataElement(stored, &plain, id));
-}
-
-/// An account holds no modification stamp, so its load reads none.
-std::string WithoutStamp(std::string columns, const std::string& table) {
-  const std::string stamp = table + ".db_modified_tms, ";
-  return columns.erase(columns.find(stamp), stamp.size());
-}
 
 /// The place of a column in a list with commas.
 size_t PlaceOf(std::string_view column, std::string_view columns) {
@@ -67,8 +47,8 @@ BENCH_CASE(accounts) {
   bench.Prepare(1, 1, add);
   bench.Mirror();
   PlainTable user(bench.plain(), "abmc_account_user", {"account_id"},
-                  {"bank_number", "routing_number", "account_abm_id"});
-  PlainTable internal(bench.plain(), "abmc_account_internal", {"account_id"});
+                  {"bank_number", "routing_number", "account_abm_id"}, {}, {"db_modified_tms"});
+  PlainTable internal(bench.plain(), "abmc_account_internal", {"account_id"}, {}, {}, {"db_modified_tms"});
   bench.Compare("Add", 1.5, 2, kCount, add, [&](long id) {
     user.Insert({id, Enciphered(kBankNumber, id).view(), Enciphered(kRoutingNumber, id).view(), PlainAbmId(id)});
     internal.Insert({id});
@@ -76,8 +56,7 @@ BENCH_CASE(accounts) {
 
   bench.Mirror();
   const std::string both_tables = " FROM abmc_account_user JOIN abmc_account_internal USING (account_id)";
-  const std::string columns = WithoutStamp(user.columns(), "abmc_account_user") + ", " +
-                              WithoutStamp(internal.columns(), "abmc_account_internal");
+  const std::string columns = user.columns() + ", " + internal.columns();
   PlainStatement select(bench.plain(), "SELECT " + columns + both_tables + " WHERE account_id = ?");
   const size_t bank_number = PlaceOf("bank_number", columns);
   const size_t routing_number = PlaceOf("routing_number", columns);

@@ -1,7 +1,5 @@
 #include <kavro/payroll/employee.h>
-#include <kavro/platform/sensitive_data.h>
 
-#include <regex>
 #include <span>
 
 #include "bench.h"
@@ -67,19 +65,6 @@ Employee& Reset(Employee& employee, long id) {
   return employee;
 }
 
-Util::TString Enciphered(const Util::TString& plain) {
-  Util::TString stored;
-  Must(ValidateDataAccessKey(plain) >= 0);
-  Must(EncryptSensitiveDataElement(plain, &stored, 0));
-  Must(VerifySensitiveDataEncryption(stored, 0));
-  return stored;
-}
-
-void Decipher(const char* stored) {
-  Util::TString plain;
-  Must(DecryptSensitiveDataElement(stored, &plain, 0));
-}
-
 /// The same statements and cipher calls, by hand.
 class PlainEmployees {
  public:
@@ -131,23 +116,18 @@ class PlainEmployees {
   }
 
  private:
+  using Names = PlainTable::Names;
+
   struct Children {
-    Children(sqlite3* db, const std::string& name, long count)
-        : table(db, name, {"employee_abm_id", "position"}),
-          select(db, "SELECT position, " + Read(table.columns()) + " FROM " + name + " WHERE employee_abm_id = ?"),
+    Children(sqlite3* db, const std::string& name, long count, const Names& not_updated = {})
+        : table(db, name, {"employee_abm_id", "position"}, {}, not_updated, {"db_modified_tms", "company_id"}),
+          select(db, "SELECT position, " + table.columns() + " FROM " + name + " WHERE employee_abm_id = ?"),
           rows(count) {}
 
     PlainTable table;
     PlainStatement select;
     long rows;
   };
-
-  /// Leaves out of a table's columns those that no load reads.
-  static std::string Read(const std::string& columns) {
-    static const std::regex unread(
-        R"(\w+\.(employee_abm_id|db_modified_tms|birth_date|social_security_num), |, \w+\.company_id)");
-    return std::regex_replace(columns, unread, "");
-  }
 
   void ReadSlots(long id) {
     for (long position = 0; position < kSlots; ++position) {
@@ -158,25 +138,31 @@ class PlainEmployees {
   }
 
   sqlite3* db_;
-  PlainTable employee_{db_, "abmc_employee", {"employee_id"}, {"employee_abm_id"}};
-  PlainTable es_{db_, "es_employee", {"employee_id"}, {"social_security_num", "birth_date", "employee_abm_id"}};
-  PlainTable parts_[3]{{db_, "es_employee_payroll", {"employee_id"}, {"employee_abm_id"}},
-                       {db_, "es_employee_tax", {"employee_id"}, {"employee_abm_id"}},
-                       {db_, "es_employee_hr", {"employee_id"}, {"employee_abm_id"}}};
-  Children lists_[4]{{db_, "es_employee_payroll_item", 4},
-                     {db_, "es_employee_tax_other", 2},
+  const Names stamp_{"db_modified_tms"};
+  const Names idents_{"list_ident", "external_ident"};
+  // The joined load selects the abm id and the two protected values apart, ahead of the others.
+  const Names unread_{"db_modified_tms", "employee_abm_id", "social_security_num", "birth_date"};
+  const Names inserted_contact_{"entity_id", "contact_type", "is_primary"};
+  const Names unread_contact_{"name_id", "db_modified_tms", "entity_id", "contact_type", "is_primary"};
+  PlainTable employee_{db_, "abmc_employee", {"employee_id"}, {"employee_abm_id"}, idents_, unread_};
+  PlainTable es_{db_, "es_employee", {"employee_id"}, {"social_security_num", "birth_date", "employee_abm_id"},
+                 {},  unread_};
+  PlainTable parts_[3]{{db_, "es_employee_payroll", {"employee_id"}, {"employee_abm_id"}, stamp_, unread_},
+                       {db_, "es_employee_tax", {"employee_id"}, {"employee_abm_id"}, stamp_, unread_},
+                       {db_, "es_employee_hr", {"employee_id"}, {"employee_abm_id"}, stamp_, unread_}};
+  Children lists_[4]{{db_, "es_employee_payroll_item", 4, {"company_id"}},
+                     {db_, "es_employee_tax_other", 2, stamp_},
                      {db_, "es_employee_hr_comp_hist", 2},
                      {db_, "es_employee_hr_loa_hist", 2}};
   PlainTable slot_{db_,
                    "es_direct_deposit",
                    {"direct_deposit_abm_id"},
                    {"employee_id", "position", "bank_routing_num", "bank_account_num"}};
-  PlainTable contact_{db_, "abmc_contacts", {"contacts_abm_id"}, {"name_id"}};
+  PlainTable contact_{db_, "abmc_contacts", {"contacts_abm_id"}, {"name_id"}, inserted_contact_, unread_contact_};
   PlainStatement joined_{
       db_,
-      "SELECT abmc_employee.employee_abm_id, social_security_num, birth_date, " +
-          Read(employee_.columns() + ", " + es_.columns() + ", " + parts_[0].columns() + ", " + parts_[1].columns() +
-               ", " + parts_[2].columns()) +
+      "SELECT abmc_employee.employee_abm_id, social_security_num, birth_date, " + employee_.columns() + ", " +
+          es_.columns() + ", " + parts_[0].columns() + ", " + parts_[1].columns() + ", " + parts_[2].columns() +
           " FROM abmc_employee JOIN es_employee USING (employee_id) JOIN es_employee_payroll USING (employee_id) "
           "JOIN es_employee_tax USING (employee_id) JOIN es_employee_hr USING (employee_id) WHERE employee_id = ?"};
   PlainStatement abm_id_{db_, "SELECT employee_abm_id FROM abmc_employee WHERE employee_id = ?"};
@@ -185,8 +171,8 @@ class PlainEmployees {
       "SELECT bank_routing_num, bank_account_num, direct_deposit_abm_id, expired_date, bank_ref_name, "
       "bank_account_type, "
       "amount_amt, amount_pct FROM es_direct_deposit WHERE employee_id = ? AND position = ? AND expired_date IS NULL"};
-  PlainStatement current_contact_{
-      db_, "SELECT " + Read(contact_.columns()) + " FROM abmc_contacts WHERE name_id = ? AND expired_date IS NULL"};
+  PlainStatement current_contact_{db_, "SELECT contacts_abm_id, " + contact_.columns() +
+                                           " FROM abmc_contacts WHERE name_id = ? AND expired_date IS NULL"};
   PlainStatement contact_abm_id_{
       db_, "SELECT contacts_abm_id FROM abmc_contacts WHERE name_id = ? AND expired_date IS NULL"};
   PlainStatement custom_fields_{db_, "SELECT position, field FROM abmc_custom_field WHERE abm_id = ?"};

@@ -1,5 +1,6 @@
 #include "plain.h"
 
+#include <kavro/platform/sensitive_data.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -33,6 +34,19 @@ std::string_view PlainAbmId(long id) {
   char* text = texts[next++ % 16];
   for (int place = 15; place >= 0; --place, id /= 10) text[place] = static_cast<char>('0' + id % 10);
   return {text, 16};
+}
+
+Util::TString Enciphered(const Util::TString& plain, long record_id) {
+  Util::TString stored;
+  Must(ValidateDataAccessKey(plain) >= 0);
+  Must(EncryptSensitiveDataElement(plain, &stored, record_id));
+  Must(VerifySensitiveDataEncryption(stored, record_id));
+  return stored;
+}
+
+void Decipher(const char* stored, long record_id) {
+  Util::TString plain;
+  Must(DecryptSensitiveDataElement(stored, &plain, record_id));
 }
 
 PlainStatement::PlainStatement(sqlite3* db, const std::string& sql)

@@ -1,6 +1,8 @@
 // The hand-written side of the benchmark: statements that are prepared once, bound and stepped.
 #pragma once
 
+#include <kavro/platform/tstring.h>
+
 #include <memory>
 #include <string>
 #include <variant>
@@ -14,6 +16,10 @@ using PlainValues = std::initializer_list<PlainValue>;
 
 /// A text of 16 characters that rises with the id, in place of an abm id. It lasts for the next 15 calls.
 std::string_view PlainAbmId(long id);
+
+/// The cipher calls that KAVRO makes to write a sensitive value, and to read one.
+Util::TString Enciphered(const Util::TString& plain, long record_id = 0);
+void Decipher(const char* stored, long record_id = 0);
 
 class PlainStatement {
  public:
