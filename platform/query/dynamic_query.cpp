@@ -82,7 +82,9 @@ class Engine final : public IDBDynamicQueryEngine, IDBDynamicQuery, IDBQueryCrit
   void AddOrderBy(long field, int ascending) override {
     const std::string column = Field(field);
     // The table that gives the order drives the join.
-    if (order_.empty()) std::ranges::stable_partition(tables_, [&](auto* table) { return table == TableOf(field); });
+    if (order_.empty()) {
+      std::stable_partition(tables_.begin(), tables_.end(), [&](auto* table) { return table == TableOf(field); });
+    }
     order_ += (order_.empty() ? "" : ", ") + column + (ascending ? "" : " DESC");
   }
 
