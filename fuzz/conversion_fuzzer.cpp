@@ -1,25 +1,8 @@
 // Whatever converts to an amount or a date has the canonical form and its old value, and converts to itself.
 
-#include <kavro/platform/esql.h>
-
 #include <cmath>
-#include <optional>
 
 #include "fuzz.h"
-
-namespace {
-
-std::optional<std::string> Evaluate(const char* sql, const std::string& text, DBMgr::DMTransaction* trans) {
-  const ESQL::Input input = text;
-  char result[2048] = "";
-  ESQL::sqlvar output = result;
-  ESQL::dbpp_prepare_exec_drop(trans->GetSQLCA(), sql, {&input, 1}, {&output, 1});
-  const long sqlcode = trans->GetSQLCA()->sqlcode;
-  REQUIRE(sqlcode == 0 || sqlcode == ESQL::kConversionFailed || sqlcode == ESQL::kOutOfRange);
-  return sqlcode == 0 ? std::optional(result) : std::nullopt;
-}
-
-}  // namespace
 
 void Fuzz(const std::string& input, DBMgr::DMTransaction* trans) {
   if (input.empty()) return;

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <kavro/platform/company_file.h>
+#include <kavro/platform/esql.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #define REQUIRE(...) \
@@ -13,6 +15,17 @@
 
 /// Each fuzzer defines this. What it writes is rolled back.
 void Fuzz(const std::string& input, DBMgr::DMTransaction* trans);
+
+/// What a SELECT makes of one text; nothing when the text does not convert.
+inline std::optional<std::string> Evaluate(const char* sql, const std::string& text, DBMgr::DMTransaction* trans) {
+  const ESQL::Input input = text;
+  char result[2048] = "";
+  ESQL::sqlvar output = result;
+  ESQL::dbpp_prepare_exec_drop(trans->GetSQLCA(), sql, {&input, 1}, {&output, 1});
+  const long sqlcode = trans->GetSQLCA()->sqlcode;
+  REQUIRE(sqlcode == 0 || sqlcode == ESQL::kConversionFailed || sqlcode == ESQL::kOutOfRange);
+  return sqlcode == 0 ? std::optional(result) : std::nullopt;
+}
 
 class FuzzFile {
  public:

@@ -1,4 +1,5 @@
 #include <kavro/lists/class.h>
+#include <kavro/platform/esql.h>
 #include <kavro/platform/sensitive_data.h>
 
 #include <fstream>
@@ -75,6 +76,10 @@ TEST_F(OpenTest, OpensOneFileAtATimeWithSafeSettings) {
   EXPECT_TRUE(DBMgr::CompanyFile::Open(folder / "second.db", options, &second).Failed());
   EXPECT_EQ(DBMgr::DBManager::GetActiveFileMgr(), file.get());
   EXPECT_EQ(Sql("PRAGMA journal_mode"), "wal");
+  int synchronous = 0;
+  ESQL::sqlvar output = synchronous;
+  ESQL::dbpp_prepare_exec_drop(trans->GetSQLCA(), "SELECT * FROM pragma_synchronous", {}, {&output, 1});
+  EXPECT_EQ(synchronous, 2);  // FULL: a commit outlives a power cut, which no killed process can show
   EXPECT_EQ(fs::status(options.key_file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_FALSE(Leaked(Files()[options.key_file]));
 }

@@ -14,7 +14,7 @@ using Util::Status;
 long Number(const std::string& version_text) { return version_text.empty() ? -1 : std::atol(&version_text[1]); }
 
 long Common(std::initializer_list<long> versions) {
-  return std::ranges::min(versions) == std::ranges::max(versions) ? *versions.begin() : -1;
+  return std::min(versions) == std::max(versions) ? *versions.begin() : -1;
 }
 
 void EditFields(KAVROCustomFieldList& fields, long version) {

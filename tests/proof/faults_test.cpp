@@ -37,7 +37,7 @@ class FaultTest : DiskFaults, StatementFaults, public CompanyFileTest {
   void FailEverywhere(const std::function<Save()>& prepare, bool retry) {
     const std::string before = Dump();
     Close();
-    fs::copy_file(path, folder / "before.db");
+    fs::copy_file(path, folder / "before.db", fs::copy_options::overwrite_existing);
     Reopen();
     ASSERT_TRUE(Attempt(prepare()));
     const std::string complete = Comparable(Dump());
@@ -123,7 +123,7 @@ TEST_P(CompositeFaultTest, FailsCleanlyAndStoresEverythingOnRetry) {
       return step == kAdd ? record->Add(trans) : step == kUpdate ? record->Update(trans) : record->Delete(trans);
     };
   };
-  FailEverywhere(prepare, /*retry=*/true);
+  ASSERT_NO_FATAL_FAILURE(FailEverywhere(prepare, /*retry=*/true));
 
   const auto result = Composite::Make(kind, 1);
   EXPECT_EQ(kavro::IsNoRecord(result->Load(trans)) ? 0 : result->Version(), step == kDelete ? 0 : 2);
@@ -142,15 +142,16 @@ INSTANTIATE_TEST_SUITE_P(, CompositeFaultTest,
                          CaseName);
 
 TEST_F(FaultTest, TheRuleWriterFailsCleanly) {
-  const auto write = [&] {
+  const auto write = [&](Step step) {
     KAVROPriceRuleEditListElement rule;
     rule.SetPriceRuleId(1);
+    rule.SetModtimestampTms(step);
     KAVROPriceRule writer;
     for (long i = 0; i < 2; ++i) {
       writer.SetScope(new Scope{.details = {{0, new ScopeDetail{1, "a"}}, {1, new ScopeDetail{2, "b"}}}}, i);
-      writer.SetPriceRuleItem(new KAVROPriceRuleItem{i + 1, "1.5"}, i);
+      writer.SetPriceRuleItem(new KAVROPriceRuleItem{step * 2 + i + 1, "1.5"}, i);
     }
-    Status status = writer.Add(rule, trans);
+    Status status = step == kAdd ? writer.Add(rule, trans) : writer.Update(rule, trans);
     for (unsigned i = 0; i < 2; ++i) {
       if (const std::unique_ptr<Scope> left{writer.GetScope(i)}) {
         for (const auto& [index, detail] : left->details) delete detail;
@@ -159,7 +160,9 @@ TEST_F(FaultTest, TheRuleWriterFailsCleanly) {
     }
     return status;
   };
-  FailEverywhere([&] { return write; }, /*retry=*/false);
+  for (const Step step : {kAdd, kUpdate}) {
+    ASSERT_NO_FATAL_FAILURE(FailEverywhere([&] { return std::bind(write, step); }, /*retry=*/false));
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <random>
 
 #include "proof/composites.h"
+#include "support/faults.h"
 #include "support/fixture.h"
 
 namespace {
@@ -58,7 +59,7 @@ class Child {
   bool ended_ = false;
 };
 
-class ProcessTest : public CompanyFileTest {
+class ProcessTest : protected DiskFaults, protected StatementFaults, public CompanyFileTest {
  protected:
   /// Seeded by --gtest_random_seed under --gtest_shuffle, and always the same without.
   std::mt19937 random{testing::GTEST_FLAG(shuffle) ? unsigned(testing::UnitTest::GetInstance()->random_seed()) : 1U};
@@ -89,18 +90,28 @@ void Transact(long n, DBMgr::DMTransaction* trans) {
 TEST_F(ProcessTest, AKilledWriterLosesNoCommitAndLeavesNoPartOfAnother) {
   long committed = 0;
   for (int kills = 0; kills < 200; ++kills) {
+    // Where a kill by the clock lands depends on the machine, so two in three come at a counted step.
+    const bool timed = kills % 3 == 0;
+    const int step = static_cast<int>(Below(600));
     Close();
     Child child([&](Child& self) {
       Reopen();
+      MakeFaultsFatal();
+      if (kills % 3 == 1) StatementFaults::FailAfter(step);
+      if (kills % 3 == 2) DiskFaults::FailAfter(step, 0);
       for (long n = committed + 1;; ++n) {
         Transact(n, trans);
         self.Tell(n);
+        if (n % 2 == 0) Reopen();  // closing moves the log into the file
       }
     });
-    for (unsigned commits = Below(3); commits > 0; --commits) ASSERT_TRUE(child.Hear(committed));
-    usleep(Below(4000));
-    ASSERT_TRUE(child.Kill());
+    if (timed) {
+      for (unsigned commits = Below(3); commits > 0; --commits) ASSERT_TRUE(child.Hear(committed));
+      usleep(Below(8000));
+      child.Kill();
+    }
     while (child.Hear(committed)) continue;
+    ASSERT_TRUE(child.Kill());
 
     SCOPED_TRACE("kill " + std::to_string(kills) + ", after transaction " + std::to_string(committed));
     Reopen();

@@ -2,20 +2,24 @@
 
 #include <sqlite3.h>
 
+#include <csignal>
 #include <map>
 #include <utility>
 
 namespace {
+
+bool fatal = false;
 
 struct Countdown {
   int left = -1;  // below 0: no fault is set
   bool struck = false;
 
   bool Strikes() {
-    if (left > 0)
-      --left;
-    else if (left == 0)
+    if (left == 0) {
+      if (fatal) std::raise(SIGKILL);
       return struck = true;
+    }
+    if (left > 0) --left;
     return false;
   }
   bool End() { return std::exchange(*this, {}).struck; }
@@ -69,6 +73,7 @@ int Watch(sqlite3* db, char**, const sqlite3_api_routines*) {
   // Only the library's connections go without a mutex.
   if (sqlite3_db_mutex(db)) return SQLITE_OK;
   watched = db;
+  ArmWhenDue();
   return sqlite3_trace_v2(db, SQLITE_TRACE_STMT, CountStatement, nullptr);
 }
 
@@ -107,3 +112,5 @@ void StatementFaults::FailAfter(int count) {
 }
 
 bool StatementFaults::Heal() { return statements.End(); }
+
+void MakeFaultsFatal() { fatal = true; }

@@ -24,3 +24,6 @@ class StatementFaults {
   /// Ends the fault, and answers whether it struck.
   static bool Heal();
 };
+
+/// From now on the process is killed where a fault would strike. For a forked child.
+void MakeFaultsFatal();
