@@ -221,6 +221,7 @@ Status Element::Update(HasGroupedItems has_grouped_items, DMTransaction* trans) 
     if (saves_custom_fields || item_.is_deleted_bool != 0) {
       KAVRO_TRY(status = kItems.LoadAbmId(item_, held));
       if (saves_custom_fields && IsNoRecord(status)) return status;  // they would have no owner
+      if (IsNoRecord(status)) item_.item_abm_id[0] = '\0';           // one that it still holds is another item's
       KAVRO_TRY(StillValid(held));
     }
 

@@ -83,7 +83,9 @@ class TradingNameTable : public SplitTable<Row> {
  private:
   template <class Base>
   Status DeleteCustomFields(TradingName<Base, Row>& name, DMTransaction* trans) const {
-    KAVRO_TRY(this->LoadAbmId(name.row_, trans));
+    Status found = this->LoadAbmId(name.row_, trans);
+    KAVRO_TRY(found);
+    if (IsNoRecord(found)) return {};  // an abm id that the element still holds is another name's
     return name.custom_fields_.Delete(name.row_.abm_id, trans);
   }
 };

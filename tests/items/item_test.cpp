@@ -245,6 +245,14 @@ TEST_F(ItemTest, UpdateWithoutAUserRowWritesNothing) {
   EXPECT_EQ(Sql("SELECT on_hand_qnty FROM abmc_item_internal"), "3.00000");
 }
 
+TEST_F(ItemTest, DeletingAnAbsentIdSparesTheItemThatTheElementHeldBefore) {
+  Record item = StoredGroup(1);
+  item.GetElement()->is_deleted_bool = 1;
+  item.SetItemId(9);
+  ASSERT_OK(item.Update(IsGroup, trans));
+  EXPECT_EQ(CustomFields(), "1|red");
+}
+
 TEST_F(ItemTest, ADeletedItemLosesItsDependantsAndKeepsItsRows) {
   StoredGroup(2);
   Record kept = StoredGroup(1);

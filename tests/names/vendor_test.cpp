@@ -89,6 +89,15 @@ TEST_F(VendorTest, ABankAccountThatCannotBeReadFailsTheLoadButASecondOneDoesNot)
   EXPECT_OK(vendor.Load(1, trans));
 }
 
+TEST_F(VendorTest, DeletingAnAbsentIdSparesTheCustomFieldsThatTheElementHeldBefore) {
+  Vendor vendor = NewName<Vendor>(1);
+  ASSERT_OK(vendor.GetCustomFields()->AddCustomField({}));
+  ASSERT_OK(vendor.Add(trans));
+  vendor.SetVendorId(9);
+  EXPECT_CODE(6042, vendor.Delete(trans));
+  EXPECT_EQ(Sql("SELECT count(*) FROM abmc_custom_field"), "1");
+}
+
 TEST_F(VendorTest, LoadSecureLastsButLoadUserDeciphers) {
   Vendor vendor = Stored();
   const std::string stored = Sql("SELECT tax_identifier FROM abmc_vendor_user");

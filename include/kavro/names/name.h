@@ -5,7 +5,7 @@
 //
 // The caller sets the id of a new name and the owner ids of its children (a contact's name id, or its alternate id and
 // type; an address's name id; a bank account's vendor id). No operation does, and a name whose contact does not carry
-// its id is in no list. An element keeps its children and its abm id when it is given another id: Clear or Load it
+// its id is in no list. An element keeps its children when it is given another id: Clear or Load it
 // before it stands for another name.
 #pragma once
 
