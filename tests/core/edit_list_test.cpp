@@ -100,7 +100,7 @@ TEST_F(EditListTest, StampsBelongToOneFileAndToKnownTypes) {
   const ClassEditList list;
   EXPECT_EQ(Stamp(DBVelMarType::Class), "");
 
-  for (const auto type : {DBVelMarType{-1}, DBVelMarType{38}}) {
+  for (const auto type : {DBVelMarType{-1}, DBVelMarType{DB_NUMLISTS + 1}}) {
     EXPECT_EQ(Stamp(type), "<refused>");
     EXPECT_CODE(kInvalidArg, EditList::SaveLoadStamp(type, trans));
     EXPECT_TRUE(EditList::RollbackLoadStamp(type).Failed());

@@ -32,9 +32,9 @@ TEST_F(WholeFileTest, NamesSortByDeletionLocaleKindAndRoot) {
 TEST_F(WholeFileTest, TreesSortByARootUpToFourLevelsAway) {
   // 5 and 10 are four levels below "z" and "b"; 11 is five below "b", and 12 is a root of another type.
   const std::string rows =
-      " name, parent_id) VALUES (1, 0, 'z', 0), (2, 0, 'n', 1), (3, 0, 'o', 2), (4, 0, 'p', 3), (5, 0, 'x', 4),"
-      " (6, 0, 'b', 0), (7, 0, 'n', 6), (8, 0, 'o', 7), (9, 0, 'p', 8), (10, 0, 'x', 9), (11, 0, 'x', 10),"
-      " (12, 1, 'x', 0)";
+      " name, parent_id) VALUES (1, 0, 'z', 0), (2, 0, 'n', 1), (3, 0, 'o', 2), (4, 0, 'p', 3), (5, 0, 'r', 4),"
+      " (6, 0, 'b', 0), (7, 0, 'n', 6), (8, 0, 'o', 7), (9, 0, 'p', 8), (10, 0, 'r', 9), (11, 0, 'r', 10),"
+      " (12, 1, 'r', 0)";
   Sql("INSERT INTO abmc_item_user (item_id, item_type," + rows);
   Sql("INSERT INTO abmc_account_user (account_id, type," + rows);
   for (const auto type : {KAVROSQLSort::kItems, KAVROSQLSort::kAccounts}) {
