@@ -15,6 +15,9 @@
 #include "support/faults.h"
 #include "support/fixture.h"
 
+/// AddressSanitizer holds back 256 MB of freed memory by default, which makes forked children slow.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=8"; }
+
 namespace {
 
 /// A forked process with a pipe to its parent. The company file must be closed when it starts.
