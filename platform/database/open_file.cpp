@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <new>
 
 #include "database/abm_ids.h"
 #include "database/new_file.h"
@@ -49,6 +50,21 @@ Util::Status CreateKeyFile(const std::filesystem::path& path) {
   }
   NewFile file(path);
   return file.IsOpen() && file.Write(key.bytes) && file.Publish() ? Util::Status() : CannotCreate(path);
+}
+
+/// A commit that fails is logged and reported like a failed statement.
+long ReportCommit(long result, const char* doing, const ESQL::Connection& connection,
+                  const Util::SourceContext& where = Util::SourceContext::Current()) {
+  if (result >= 0) return result;
+  Util::LogFailure(where)("%s failed with SQLCODE %ld: %s", doing, result, connection.message().c_str());
+  try {
+    Util::Status failure(result, connection.message());
+    failure.SetAttribute("DMExtendedError", result);
+    Util::LocalOps(where).ReportStatus(std::move(failure)).Ignore();
+  } catch (const std::bad_alloc&) {
+    Util::LocalOps(where).ReportStatus(Util::Status::GetAllocFailed()).Ignore();
+  }
+  return result;
 }
 
 }  // namespace
@@ -150,6 +166,12 @@ Util::Status OpenFile::CheckKey() {
   if (sqlcode != 0) return DatabaseFailure(connection_, path_.string() + ": damaged");
   if (cipher_ && cipher_->check_value() != stored) cipher_.reset();
   return {};
+}
+
+long Transaction::Commit() { return ReportCommit(connection_.Commit(), "Commit", connection_); }
+
+long OpenFile::EndOperation(bool keep) {
+  return ReportCommit(connection_.CloseUnit(keep), "The commit of an operation", connection_);
 }
 
 Util::Status OpenFile::ReleaseTransaction(DMTransaction* trans) {

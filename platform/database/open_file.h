@@ -14,7 +14,7 @@ class Transaction final : public DMTransaction {
   Transaction(IDBFileMgr& file, ESQL::Connection& connection) : file_(file), connection_(connection) {}
 
   long BeginTransaction() override { return connection_.Begin(); }
-  long Commit() override { return connection_.Commit(); }
+  long Commit() override;
   long Rollback() override { return connection_.Rollback(); }
   SQLCA* GetSQLCA() override { return &connection_; }
   bool IsValid() const override { return connection_.IsValid(); }
@@ -60,6 +60,8 @@ class OpenFile final : public CompanyFile {
   int GetProtectionSwitch2504() const override { return options_.protection_switch_2504; }
   int GetProtectionSwitch2804() const override { return options_.protection_switch_2804; }
   Util::Status ConvertDates(const char* user_table, const char* internal_table, const char* key_column) override;
+  void BeginOperation() override { connection_.OpenUnit(); }
+  long EndOperation(bool keep) override;
 
  private:
   Util::Status Create();

@@ -102,7 +102,10 @@ long Connection::Run(std::string_view sql, std::span<const Input> inputs, std::s
   return WithinMemory([&] {
     const Statement statement = Start(sql, inputs, /*copy=*/false);
     if (!statement) return sqlcode;
-    if (failed_ && !sqlite3_stmt_readonly(statement->handle.get())) return RefuseAsFailed();
+    if (!sqlite3_stmt_readonly(statement->handle.get())) {
+      if (failed_) return RefuseAsFailed();
+      if (unit_ == Unit::kAwaited && StartUnit() < 0) return sqlcode;
+    }
     return statement->uses_clock ? ExecuteStamped(statement, outputs) : Execute(statement, outputs);
   });
 }

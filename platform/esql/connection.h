@@ -73,7 +73,12 @@ class Connection : public SQLCA {
   long Rollback();
   void MarkFailed() { failed_ = !levels_.empty(); }
   bool IsValid() const { return !failed_; }
-  size_t NestingLevel() const { return levels_.size(); }
+  /// The levels that the handles opened, without the unit of an operation.
+  size_t NestingLevel() const { return levels_.size() - (unit_ == Unit::kOpen); }
+  /// With no level open, the next write or Begin opens a level for the operation, which only CloseUnit ends.
+  void OpenUnit() { unit_ = levels_.empty() ? Unit::kAwaited : Unit::kNone; }
+  /// Commits that level, or rolls it back unless `keep`. On failure nothing is stored.
+  long CloseUnit(bool keep);
   std::shared_ptr<const DBMgr::UnitOfWork> InnermostLevel() const { return levels_.empty() ? nullptr : levels_.back(); }
   /// A stamp that every later change exceeds and no earlier one does.
   long TakeStamp(char* stamp);
@@ -120,6 +125,9 @@ class Connection : public SQLCA {
   long AdvanceClock();
   long StoreClock();
   long RollbackAll();
+  long CommitAll();
+  /// Begins the awaited unit.
+  long StartUnit();
 
   sqlite3* db_ = nullptr;
   std::unordered_map<std::string, Prepared, TextHash, std::equal_to<>> cache_;
@@ -130,6 +138,8 @@ class Connection : public SQLCA {
 
   std::vector<std::shared_ptr<DBMgr::UnitOfWork>> levels_;
   bool failed_ = false;
+  /// The level of the operation under way, when the caller has none open: the outermost one while it is kOpen.
+  enum class Unit { kNone, kAwaited, kOpen } unit_ = Unit::kNone;
 
   Time clock_{};  // the latest time that this connection has stamped a row with
   std::string clock_text_;

@@ -15,6 +15,7 @@ namespace ESQL {
 
 long Connection::Begin() {
   if (failed_) return RefuseAsFailed();
+  if (unit_ == Unit::kAwaited && StartUnit() < 0) return sqlcode;
   return WithinMemory([&] {
     levels_.push_back(std::make_shared<DBMgr::UnitOfWork>(DBMgr::UnitOfWork{.outer = InnermostLevel()}));
     const bool outermost = levels_.size() == 1;
@@ -27,20 +28,22 @@ long Connection::Begin() {
 }
 
 long Connection::Commit() {
-  if (levels_.empty()) return Fail(kNoTransaction, "no transaction is open");
+  if (NestingLevel() == 0) return Fail(kNoTransaction, "no transaction is open");
   if (failed_) return RefuseAsFailed();
-  if (levels_.size() > 1) {
-    if (Run("RELEASE level") < 0) return sqlcode;
-  } else {
-    if ((clock_pending_ && StoreClock() < 0) || Run("COMMIT") < 0) return sqlcode;
-    clock_pending_ = false;
-  }
+  if (levels_.size() == 1) return CommitAll();
+  if (Run("RELEASE level") == 0) levels_.pop_back();
+  return sqlcode;
+}
+
+long Connection::CommitAll() {
+  if ((clock_pending_ && StoreClock() < 0) || Run("COMMIT") < 0) return sqlcode;
+  clock_pending_ = false;
   levels_.pop_back();
   return sqlcode;
 }
 
 long Connection::Rollback() {
-  if (levels_.empty()) return Fail(kNoTransaction, "no transaction is open");
+  if (NestingLevel() == 0) return Fail(kNoTransaction, "no transaction is open");
   levels_.back()->undone = true;
   if (levels_.size() == 1) return RollbackAll();
   levels_.pop_back();
@@ -54,9 +57,28 @@ long Connection::RollbackAll() {
   if (!sqlite3_get_autocommit(db_)) RunScript("ROLLBACK");  // uncached, so that it needs no memory of ours
   failed_ = !sqlite3_get_autocommit(db_);
   if (failed_) return sqlcode;
-  levels_.pop_back();
+  levels_.clear();
   clock_pending_ = false;
   return sqlcode = 0;
+}
+
+long Connection::StartUnit() {
+  unit_ = Unit::kNone;
+  if (Begin() == 0) unit_ = Unit::kOpen;
+  return sqlcode;
+}
+
+long Connection::CloseUnit(bool keep) {
+  const bool open = unit_ == Unit::kOpen;
+  unit_ = Unit::kNone;
+  if (!open) return sqlcode = 0;
+  // The operation's own levels are all ended by now; its unit is the one level left.
+  if (keep && !failed_ && levels_.size() == 1 && CommitAll() == 0) return sqlcode;
+  const long outcome = keep ? (failed_ ? RefuseAsFailed() : sqlcode) : 0;
+  levels_.front()->undone = true;
+  // A unit that cannot be undone stays open as a level of the caller's, not valid until it is rolled back.
+  if (RollbackAll() < 0) return sqlcode;
+  return sqlcode = outcome;
 }
 
 /// The rows and the clock must commit together, so a statement outside any level gets one of its own.

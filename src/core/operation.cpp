@@ -32,29 +32,51 @@ void ChangeFlag::MarkSaved(const DMTransaction* trans) {
   raised_ = false;
 }
 
-Status Operation(FunctionRef<Status()> body, const SourceContext& where) {
+namespace {
+
+/// The outermost operation is one unit where the caller has no level open: all that it writes, or nothing. The
+/// failed commit of that unit is logged under `operation` when it is given.
+Status Framed(FunctionRef<Status()> body, const char* operation, const SourceContext& where) {
+  DBMgr::IDBFileMgr* const file = open_operations == 0 ? DBMgr::DBManager::GetActiveFileMgr() : nullptr;
+  if (file) file->BeginOperation();
   ++open_operations;
   Status status = WithoutExceptions(body);
   if (--open_operations == 0) {
+    if (file && file == DBMgr::DBManager::GetActiveFileMgr()) {
+      if (const long ended = file->EndOperation(status.Succeeded()); ended < 0 && status.Succeeded()) {
+        if (operation) Util::LogFailure()("OBJ_LOCK_ERROR: Commit() failed with code=%ld in %s.", ended, operation);
+        status = WithoutExceptions([&] {
+          Status failed = kTransactionFailure;
+          failed.SetStatusCode(ended);
+          failed.SetAttribute("DMExtendedError", ended);
+          return failed;
+        });
+      }
+    }
     for (const auto& work : operation_work) work->undone = status.Failed();
     operation_work.clear();
   }
   return Report(std::move(status), where);
 }
 
+Status Checked(Check check, DMTransaction* trans, FunctionRef<Status(DMTransaction*)> body) {
+  const bool may_borrow = check != Check::kIfGiven && check != Check::kGiven;
+  const DBMgr::DMTransactionHelper helper(may_borrow ? DBMgr::DBManager::GetActiveFileMgr() : nullptr, trans);
+  DMTransaction* held = helper.GetTransaction();
+  if (!held && check != Check::kIfGiven) return kTransactionFailure;
+  if (held && check != Check::kPresent) {
+    KAVRO_TRY(StillValid(held, check == Check::kChild ? kBadConnection : kTransactionFailure));
+  }
+  return body(held);
+}
+
+}  // namespace
+
+Status Operation(FunctionRef<Status()> body, const SourceContext& where) { return Framed(body, nullptr, where); }
+
 Status Operation(Check check, DMTransaction* trans, FunctionRef<Status(DMTransaction*)> body,
                  const SourceContext& where) {
-  const auto checked = [&]() -> Status {
-    const bool may_borrow = check != Check::kIfGiven && check != Check::kGiven;
-    const DBMgr::DMTransactionHelper helper(may_borrow ? DBMgr::DBManager::GetActiveFileMgr() : nullptr, trans);
-    DMTransaction* held = helper.GetTransaction();
-    if (!held && check != Check::kIfGiven) return kTransactionFailure;
-    if (held && check != Check::kPresent) {
-      KAVRO_TRY(StillValid(held, check == Check::kChild ? kBadConnection : kTransactionFailure));
-    }
-    return body(held);
-  };
-  return Operation(checked, where);
+  return Framed([&] { return Checked(check, trans, body); }, nullptr, where);
 }
 
 Status Atomically(DMTransaction* trans, FunctionRef<Status()> steps, const char* operation) {
@@ -83,7 +105,7 @@ Status DeleteInOwnTransaction(const char* operation, DMTransaction* trans, Funct
     return Atomically(
         held, [&] { return steps(held); }, operation);
   };
-  return Operation(Check::kUsable, trans, body, where);
+  return Framed([&] { return Checked(Check::kUsable, trans, body); }, operation, where);
 }
 
 }  // namespace kavro

@@ -335,12 +335,14 @@ TEST_F(ItemTest, ItemsOfACategory) {
   EXPECT_CODE(kNullPtrArg, Record::UpdateItemsByCategoryId({1}, 6, nullptr));
   EXPECT_CODE(kNullPtrArg, Record::LoadItemIDsByCategory(ids, 6, nullptr));
 
-  // The first batch stays, and nothing of the second.
+  // In the caller's level the first batch stays, and nothing of the second; with no level open, nothing stays.
   std::vector<int> many(16383, 1);
   many.insert(many.end(), {2, 3});
   FailOn("UPDATE", "abmc_item_user", "old.item_id = 3");
   EXPECT_CODE(-6032, Record::UpdateItemsByCategoryId(many, 7, trans));
   EXPECT_LT(trans->GetSqlCode(), 0);
+  EXPECT_EQ(Sql("SELECT group_concat(category_id) FROM abmc_item_user NOT INDEXED"), "5,6,6");
+  EXPECT_CODE(-6032, CommittingWhatIsLeft([&] { return Record::UpdateItemsByCategoryId(many, 7, trans); }));
   EXPECT_EQ(Sql("SELECT group_concat(category_id) FROM abmc_item_user NOT INDEXED"), "7,6,6");
   Hide("abmc_item_user");
   EXPECT_CODE(-6062, Record::UpdateItemsByCategoryId({1}, 6, trans));

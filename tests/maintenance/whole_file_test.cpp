@@ -88,6 +88,8 @@ TEST_F(WholeFileTest, TheCleanUpTakesOnlyWhatDeletedNamesLeftBehind) {
   EXPECT_EQ(strays(), 3);
   FailOn("DELETE", "lm_field_info");
   EXPECT_CODE(-6028, clean_up.RebuildNameContacts(trans));
+  EXPECT_EQ(strays(), 3);
+  EXPECT_CODE(-6028, CommittingWhatIsLeft([&] { return clean_up.RebuildNameContacts(trans); }));
   EXPECT_EQ(strays(), 2);
   Heal();
 
@@ -112,8 +114,11 @@ TEST_F(WholeFileTest, DatesAreConvertedRecordByRecordUpToTheFirstFailure) {
     Sql("INSERT INTO " + table + " (" + column + ") VALUES ('2024-3-1')");
     query += "SELECT " + column + " FROM " + table + ";";
   }
+  // The conversion is one unit, so nothing stays of a failed one; in the caller's level it stops at the failure.
   FailOn("UPDATE", "abmc_customer_user");
   EXPECT_TRUE(KAVROEditListElement::SpecialConvertDates(file.get()).Failed());
+  EXPECT_EQ(Sql(query), "2024-3-1\n2024-3-1\n2024-3-1\n2024-3-1\n2024-3-1");
+  EXPECT_TRUE(CommittingWhatIsLeft([&] { return KAVROEditListElement::SpecialConvertDates(file.get()); }).Failed());
   EXPECT_EQ(Sql(query), "2024/03/01\n2024/03/01\n2024-3-1\n2024-3-1\n2024-3-1");
   Heal();
   EXPECT_OK(KAVROEditListElement::SpecialConvertDates(file.get()));

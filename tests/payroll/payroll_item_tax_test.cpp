@@ -92,8 +92,10 @@ TEST_F(PayrollItemTaxTest, TheFirstFailingRateEndsTheOperation) {
   Tax tax = WithRates(7);
   tax.GetRateHistory()[1].SetSunsetDate("2025/02/30");
   EXPECT_CODE(-6023, tax.Add(trans));
+  EXPECT_EQ(Sql(kStoredRates), "");
+  EXPECT_CODE(-6023, CommittingWhatIsLeft([&] { return tax.Add(trans); }));
   tax.GetRateHistory()[0].SetTaxRatePct("high");
-  EXPECT_CODE(-6025, tax.Update(trans));
+  EXPECT_CODE(-6025, CommittingWhatIsLeft([&] { return tax.Update(trans); }));
   EXPECT_EQ(Sql(kStoredRates), "7|0|6.20000|2025/12/31");
 
   FailOn("DELETE", "es_payroll_item_tax");

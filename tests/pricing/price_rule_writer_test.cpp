@@ -117,7 +117,8 @@ TEST_F(PriceRuleWriterTest, AChildThatIsNotStoredEndsTheWriteAndStaysTheCallers)
     for (const bool too_long : {false, true}) {
       SCOPED_TRACE(testing::Message() << failing.table << ", too long: " << too_long);
       too_long ? failing.make_too_long() : FailOn("INSERT", failing.table, failing.when);
-      EXPECT_CODE(too_long ? DMDatabase::kDoesNotFit : -6032, writer.Add(rule, trans));
+      EXPECT_CODE(too_long ? DMDatabase::kDoesNotFit : -6032,
+                  CommittingWhatIsLeft([&] { return writer.Add(rule, trans); }));
       EXPECT_EQ(Stored(), failing.stored);
       EXPECT_EQ(CleanUp(), failing.left);
 
@@ -133,6 +134,8 @@ TEST_F(PriceRuleWriterTest, AGapInTheIndexesEndsTheWrite) {
   KAVROPriceRule gapped;
   gapped.SetScope(writer.GetScope(1), 1);
   EXPECT_CODE(Util::Status::kAllocFailed.code, gapped.Add(rule, trans));
+  EXPECT_EQ(Stored(), "0|0|0|0");
+  EXPECT_CODE(Util::Status::kAllocFailed.code, CommittingWhatIsLeft([&] { return gapped.Add(rule, trans); }));
   EXPECT_EQ(Stored(), "1|0|0|0");
   EXPECT_EQ(gapped.GetScopeSize(), 2);
 }

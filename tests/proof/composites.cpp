@@ -204,12 +204,98 @@ class Item : public Composite {
   KAVROItemEditListElement item_;
 };
 
+class OtherName : public Name<KAVROOtherEditListElement> {
+ public:
+  using Name::Name;
+
+  void Edit(long version) override {
+    record_.SetNewOtherId(id_);
+    record_.SetName(VersionText(version).c_str());
+    record_.SetInternalModtimestampTms(version);
+    EditContact(*record_.GetCurrentContact(), id_, version);
+  }
+
+  long Version() override {
+    return Common({Number(record_.GetName()), record_.GetInternalModtimestampTms(),
+                   Number(record_.GetCurrentContact()->GetCity())});
+  }
+};
+
+/// Its halves hold the version, and so does its enciphered routing number.
+class Account : public Composite {
+ public:
+  explicit Account(long id) : id_(id) {}
+
+  void Edit(long version) override {
+    account_.SetAccountId(id_);
+    account_.SetName(VersionText(version).c_str());
+    account_.SetInternalModtimestampTms(version);
+    account_.SetRoutingNumber(VersionText(version).c_str());
+  }
+
+  long Version() override {
+    return Common({Number(TEXT(account_, Name)), account_.GetInternalModtimestampTms(),
+                   Number(TEXT(account_, RoutingNumber))});
+  }
+
+  Status Load(Transaction trans) override { return account_.Load(id_, trans); }
+  Status Add(Transaction trans) override { return account_.Add(trans); }
+  Status Update(Transaction trans) override { return account_.Update(trans); }
+  Status Delete(Transaction) override { return Status::GetNotImplemented(); }
+
+ private:
+  long id_;
+  KAVROAccountEditListElement account_;
+};
+
+/// Its name, its tax record and its last rate hold the version.
+class PayrollItem : public Composite {
+ public:
+  explicit PayrollItem(long id) : id_(id) {}
+
+  void Edit(long version) override {
+    item_.SetPayrollItemId(id_);
+    item_.SetName(VersionText(version).c_str());
+    item_.SetDbHasTaxData(1);
+    item_.GetTax().SetState(static_cast<short>(version));
+    item_.GetTax().SetDbHasTaxRateHistData(1);
+    item_.GetTax().GetRateHistory()[3].SetTaxRatePct(std::to_string(version).c_str());
+  }
+
+  long Version() override {
+    const std::string rate = TEXT(item_.GetTax().GetRateHistory()[3], TaxRatePct);
+    return Common({Number(TEXT(item_, Name)), item_.GetTax().GetState(), rate.empty() ? -1 : std::atol(rate.c_str())});
+  }
+
+  Status Load(Transaction trans) override { return item_.Load(id_, trans); }
+  Status Add(Transaction trans) override { return item_.Add(trans); }
+  Status Update(Transaction trans) override { return item_.Update(trans); }
+  Status Delete(Transaction) override { return Status::GetNotImplemented(); }
+
+ private:
+  long id_;
+  KAVROPayrollItemEditListElement item_;
+};
+
 }  // namespace
 
 std::unique_ptr<Composite> Composite::Make(Kind kind, long number) {
-  const long id = number * 4 + kind;
-  if (kind == kCustomer) return std::make_unique<Customer>(id);
-  if (kind == kVendor) return std::make_unique<Vendor>(id);
-  if (kind == kItem) return std::make_unique<Item>(id);
-  return std::make_unique<Employee>(id);
+  const long id = number * 8 + kind;
+  switch (kind) {
+    case kCustomer:
+      return std::make_unique<Customer>(id);
+    case kVendor:
+      return std::make_unique<Vendor>(id);
+    case kItem:
+      return std::make_unique<Item>(id);
+    case kEmployee:
+      return std::make_unique<Employee>(id);
+    case kAccount:
+      return std::make_unique<Account>(id);
+    case kOtherName:
+      return std::make_unique<OtherName>(id);
+    case kPayrollItem:
+      return std::make_unique<PayrollItem>(id);
+  }
+  return nullptr;
 }

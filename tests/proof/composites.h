@@ -1,4 +1,4 @@
-// The four composite records behind one face. Each is filled so that every one of its tables holds its version.
+// The composite records behind one face. Each is filled so that every one of its tables holds its version.
 #pragma once
 
 #include <kavro/platform/database_manager.h>
@@ -8,7 +8,9 @@
 
 class Composite {
  public:
-  enum Kind { kCustomer, kVendor, kItem, kEmployee };
+  enum Kind { kCustomer, kVendor, kItem, kEmployee, kAccount, kOtherName, kPayrollItem };
+  /// Accounts and payroll items have no Delete.
+  static bool CanDelete(Kind kind) { return kind != kAccount && kind != kPayrollItem; }
 
   /// Records of different kinds and the same number have different ids.
   static std::unique_ptr<Composite> Make(Kind kind, long number);

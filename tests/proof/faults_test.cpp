@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "proof/composites.h"
 #include "support/fixture.h"
@@ -33,13 +34,16 @@ class FaultTest : DiskFaults, StatementFaults, public CompanyFileTest {
  protected:
   using Save = std::function<Status()>;
 
+  /// Whether the saves run with no level open, each one a unit of its own.
+  bool at_level_zero = false;
+
   /// `prepare` makes the objects anew, and answers the operation to try on them.
   void FailEverywhere(const std::function<Save()>& prepare, bool retry) {
     const std::string before = Dump();
     Close();
     fs::copy_file(path, folder / "before.db", fs::copy_options::overwrite_existing);
     Reopen();
-    ASSERT_TRUE(Attempt(prepare()));
+    ASSERT_TRUE(Attempt(prepare(), before));
     const std::string complete = Comparable(Dump());
     ASSERT_NE(complete, Comparable(before));
 
@@ -51,7 +55,7 @@ class FaultTest : DiskFaults, StatementFaults, public CompanyFileTest {
         Reopen();
         const Save save = prepare();
         fault.set(after);
-        const bool stored = Attempt(save);
+        const bool stored = Attempt(save, before);
         if (!fault.heal()) {
           ASSERT_TRUE(stored && after > 3);
           break;
@@ -59,17 +63,28 @@ class FaultTest : DiskFaults, StatementFaults, public CompanyFileTest {
         ASSERT_FALSE(stored);
         ASSERT_EQ(Dump(), before);
         if (!retry) continue;
-        ASSERT_TRUE(Attempt(save));
+        ASSERT_TRUE(Attempt(save, before));
         ASSERT_EQ(Comparable(Dump()), complete);
       }
     }
   }
 
  private:
-  /// What a careful application does.
-  bool Attempt(const Save& save) {
+  /// What a careful application does. Within its level nothing is committed until it commits.
+  bool Attempt(const Save& save, const std::string& before) {
+    if (at_level_zero) {
+      const Status status = save();
+      EXPECT_TRUE(trans->GetNestingLevel() == 0 && trans->IsValid());
+      // A failed commit is reported like every other failure.
+      if (status.Failed()) {
+        EXPECT_EQ(LastStatus().GetStatusCode(), status.GetStatusCode());
+      }
+      return status.Succeeded();
+    }
     if (trans->BeginTransaction() < 0) return false;
-    if (save().Succeeded() && trans->Commit() == 0) return true;
+    const bool saved = save().Succeeded();
+    EXPECT_EQ(Dump(), before);
+    if (saved && trans->Commit() == 0) return true;
     if (trans->GetNestingLevel() > 0) trans->Rollback();
     EXPECT_TRUE(trans->GetNestingLevel() == 0 && trans->IsValid());
     return false;
@@ -105,11 +120,13 @@ class FaultTest : DiskFaults, StatementFaults, public CompanyFileTest {
 
 enum Step { kAdd, kUpdate, kDelete };
 
-class CompositeFaultTest : public FaultTest, public testing::WithParamInterface<std::tuple<Composite::Kind, Step>> {};
+class CompositeFaultTest : public FaultTest,
+                           public testing::WithParamInterface<std::tuple<Composite::Kind, Step, bool>> {};
 
 TEST_P(CompositeFaultTest, FailsCleanlyAndStoresEverythingOnRetry) {
   const auto kind = std::get<0>(GetParam());
   const auto step = std::get<1>(GetParam());
+  at_level_zero = std::get<2>(GetParam());
   if (step != kAdd) {
     const auto stored = Composite::Make(kind, 1);
     stored->Edit(1);
@@ -130,21 +147,31 @@ TEST_P(CompositeFaultTest, FailsCleanlyAndStoresEverythingOnRetry) {
 }
 
 std::string CaseName(const testing::TestParamInfo<CompositeFaultTest::ParamType>& info) {
-  constexpr const char* kKinds[] = {"Customer", "Vendor", "Item", "Employee"};
+  constexpr const char* kKinds[] = {"Customer", "Vendor", "Item", "Employee", "Account", "OtherName", "PayrollItem"};
   constexpr const char* kSteps[] = {"Add", "Update", "Delete"};
-  return std::string(kKinds[std::get<0>(info.param)]) + kSteps[std::get<1>(info.param)];
+  return std::string(kKinds[std::get<0>(info.param)]) + kSteps[std::get<1>(info.param)] +
+         (std::get<2>(info.param) ? "AtLevelZero" : "InALevel");
 }
 
-INSTANTIATE_TEST_SUITE_P(, CompositeFaultTest,
-                         testing::Combine(testing::Values(Composite::kCustomer, Composite::kVendor, Composite::kItem,
-                                                          Composite::kEmployee),
-                                          testing::Values(kAdd, kUpdate, kDelete)),
-                         CaseName);
+std::vector<CompositeFaultTest::ParamType> Cases() {
+  std::vector<CompositeFaultTest::ParamType> cases;
+  for (const Composite::Kind kind : {Composite::kCustomer, Composite::kVendor, Composite::kItem, Composite::kEmployee,
+                                     Composite::kAccount, Composite::kOtherName, Composite::kPayrollItem}) {
+    for (const Step step : {kAdd, kUpdate, kDelete}) {
+      if (step == kDelete && !Composite::CanDelete(kind)) continue;
+      for (const bool level_zero : {false, true}) cases.emplace_back(kind, step, level_zero);
+    }
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(, CompositeFaultTest, testing::ValuesIn(Cases()), CaseName);
 
 TEST_F(FaultTest, TheRuleWriterFailsCleanly) {
+  // At level 0 the writer works on a rule of its own.
   const auto write = [&](Step step) {
     KAVROPriceRuleEditListElement rule;
-    rule.SetPriceRuleId(1);
+    rule.SetPriceRuleId(at_level_zero ? 2 : 1);
     rule.SetModtimestampTms(step);
     KAVROPriceRule writer;
     for (long i = 0; i < 2; ++i) {
@@ -160,8 +187,12 @@ TEST_F(FaultTest, TheRuleWriterFailsCleanly) {
     }
     return status;
   };
-  for (const Step step : {kAdd, kUpdate}) {
-    ASSERT_NO_FATAL_FAILURE(FailEverywhere([&] { return std::bind(write, step); }, /*retry=*/false));
+  for (const bool level_zero : {false, true}) {
+    at_level_zero = level_zero;
+    for (const Step step : {kAdd, kUpdate}) {
+      SCOPED_TRACE(level_zero ? "at level 0" : "in a level");
+      ASSERT_NO_FATAL_FAILURE(FailEverywhere([&] { return std::bind(write, step); }, /*retry=*/false));
+    }
   }
 }
 

@@ -158,7 +158,7 @@ TEST_F(ProcessTest, AReaderMissesNothingThatAnotherProcessCommits) {
     Reopen();
     for (long number = 1; number <= kCustomers; ++number) {
       KAVROCustomerEditListElement customer;
-      Child::Require(customer.Load(number * 4, trans).Succeeded() && trans->BeginTransaction() == 0);
+      Child::Require(customer.Load(number * 8, trans).Succeeded() && trans->BeginTransaction() == 0);
       number % 2 ? customer.SetName("changed") : customer.SetEndBalanceAmt("1");
       Child::Require(customer.Update(trans).Succeeded());
       usleep(Below(2000));
@@ -179,7 +179,7 @@ TEST_F(ProcessTest, AReaderMissesNothingThatAnotherProcessCommits) {
   load_changes();
   EXPECT_EQ(load_changes(), "");
   for (long number = 1; number <= kCustomers; ++number) {
-    ASSERT_EQ(seen[number * 4], number % 7 == 0 ? "v1" : number % 2 ? "changed" : "v11.00000") << number;
+    ASSERT_EQ(seen[number * 8], number % 7 == 0 ? "v1" : number % 2 ? "changed" : "v11.00000") << number;
   }
 }
 

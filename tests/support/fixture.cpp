@@ -87,6 +87,13 @@ void CompanyFileTest::Heal() {
   for (; !cures_.empty(); cures_.pop_back()) Sql(cures_.back());
 }
 
+Util::Status CompanyFileTest::CommittingWhatIsLeft(const std::function<Util::Status()>& operation) {
+  EXPECT_EQ(trans->BeginTransaction(), 0);
+  Util::Status status = operation();
+  EXPECT_EQ(trans->Commit(), 0);
+  return status;
+}
+
 bool CompanyFileTest::Leaked(const std::string& secret) const {
   std::ostringstream bytes;
   for (const char* suffix : {"", "-wal"}) {

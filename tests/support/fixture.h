@@ -7,6 +7,7 @@
 #include <kavro/platform/company_file.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +54,10 @@ class CompanyFileTest : public testing::Test {
   /// Makes a read of the table fail at the row where `when` holds, until Heal. `column` must be one that is read.
   void FailReading(const std::string& table, const std::string& column, const std::string& when = "1");
   void Heal();
+
+  /// Runs `operation` in a level of the caller's, and commits what it leaves even when it fails, so that plain SQL
+  /// shows how far it went. With no level open, a failed operation stores nothing.
+  Util::Status CommittingWhatIsLeft(const std::function<Util::Status()>& operation);
 
   /// Whether the text stands anywhere in the file, its WAL or the log.
   bool Leaked(const std::string& secret) const;

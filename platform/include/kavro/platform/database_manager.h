@@ -23,7 +23,7 @@ struct UnitOfWork {
 };
 
 /// A handle on the company file's one connection: all the handles of a file see the same levels and pending rows.
-/// Outside any level each statement commits by itself.
+/// Outside any level, each public operation that writes is one unit of its own (IDBFileMgr::BeginOperation).
 class KAVRO_API DMTransaction {
  public:
   virtual ~DMTransaction() = default;
@@ -79,6 +79,12 @@ class KAVRO_API IDBFileMgr {
   virtual Util::Status ConvertDates(const char* user_table, const char* internal_table, const char* key_column) = 0;
   /// The transaction that the file lends to operations that were given none.
   virtual DMTransaction* GetOwnTransaction() = 0;
+
+  /// Frame one public operation. When no level is open, the operation's first write, or the first level that it
+  /// opens, begins a level of its own, which no handle counts or ends; EndOperation commits it, or rolls it back
+  /// unless `keep`. Within a caller's level both do nothing. Below 0: the commit failed, and nothing is stored.
+  virtual void BeginOperation() = 0;
+  virtual long EndOperation(bool keep) = 0;
 };
 
 enum class ErrorHandlerCodes { kContinue = 0, kTransactionLost = 1 };
