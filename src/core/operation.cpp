@@ -1,5 +1,7 @@
 #include "core/operation.h"
 
+#include <algorithm>
+#include <cstring>
 #include <new>
 #include <vector>
 
@@ -9,6 +11,21 @@ namespace {
 int open_operations = 0;
 /// What the outermost operation has saved so far: a unit for each transaction level that it saved in.
 std::vector<std::shared_ptr<DBMgr::UnitOfWork>> operation_work;
+
+/// A text that the outermost operation changed, with what it held before. That may be a secret, so it is wiped.
+struct Change {
+  char* text;
+  std::vector<char> before;
+};
+std::vector<Change> changes;
+
+void EndChanges(bool undo) {
+  for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
+    if (undo) std::copy(change->before.begin(), change->before.end(), change->text);
+    for (volatile char& byte : change->before) byte = 0;
+  }
+  changes.clear();
+}
 
 Status WithoutExceptions(FunctionRef<Status()> body) {
   try {
@@ -21,6 +38,12 @@ Status WithoutExceptions(FunctionRef<Status()> body) {
 }
 
 }  // namespace
+
+void RestoreOnFailure(char* text, size_t size) {
+  if (open_operations == 0 || !text) return;
+  const size_t length = std::min(strnlen(text, size) + 1, size);
+  changes.push_back({text, std::vector<char>(text, text + length)});
+}
 
 void ChangeFlag::MarkSaved(const DMTransaction* trans) {
   if (!IsRaised()) return;
@@ -55,6 +78,7 @@ Status Framed(FunctionRef<Status()> body, const char* operation, const SourceCon
     }
     for (const auto& work : operation_work) work->undone = status.Failed();
     operation_work.clear();
+    EndChanges(status.Failed());
   }
   return Report(std::move(status), where);
 }

@@ -42,6 +42,10 @@ Status Operation(Check check, DMTransaction* trans, FunctionRef<Status(DMTransac
 /// The same for an operation that checks no transaction.
 Status Operation(FunctionRef<Status()> body, const SourceContext& where = SourceContext::Current());
 
+/// Puts the text back as it is now when the outermost operation fails, so that the caller's element is as the caller
+/// left it. The text must outlive that operation: a field of the caller's element, not of a copy.
+void RestoreOnFailure(char* text, size_t size);
+
 /// Enters a status into the history.
 inline Status Report(Status status, const SourceContext& where = SourceContext::Current()) {
   return Util::LocalOps(where).ReportStatus(std::move(status));

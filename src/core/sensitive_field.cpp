@@ -42,7 +42,7 @@ bool SensitiveField::IsProtected() const {
   return false;
 }
 
-Status SensitiveField::Encipher(char* value, bool raw, int size, long record) const {
+Status SensitiveField::Encipher(char* value, bool raw, int size, long record, bool scratch) const {
   return Logged(log_encipher_failed, record, [&]() -> Status {
     if (!IsProtected()) {
       Log(log_encipher_skipped, record);
@@ -56,6 +56,7 @@ Status SensitiveField::Encipher(char* value, bool raw, int size, long record) co
     Util::TString stored;
     KAVRO_TRY(EncryptSensitiveDataElement(plain, &stored, record_id));
     KAVRO_TRY(VerifySensitiveDataEncryption(stored, record_id));
+    if (!scratch && stored.view() != plain.view()) RestoreOnFailure(value, static_cast<size_t>(std::max(size, 0)));
     return CopyBack(value, stored, size);
   });
 }

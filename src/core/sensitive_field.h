@@ -33,8 +33,9 @@ struct SensitiveField {
 
   /// Whether the switch is on. With no open file it is, so that a value is refused and never passed on in the clear.
   bool IsProtected() const;
-  /// An empty or raw value stays as it is; so does any value on failure. `size` is the room in `value`.
-  Status Encipher(char* value, bool raw, int size, long record) const;
+  /// An empty or raw value stays as it is; so does any value on failure. `size` is the room in `value`. Unless
+  /// `scratch`, the plain value is back in `value` when the outermost operation fails.
+  Status Encipher(char* value, bool raw, int size, long record, bool scratch = false) const;
   /// A plain text that needs more than `size` bytes is a failure. On failure the stored text stays.
   Status Decipher(char* value, int size, long record) const;
 };

@@ -48,10 +48,11 @@ bool IsFeatureOn() {
   return KillSwitchHelper::getInstance().IsFeatureEnabledInDCE("AES256", "DDVendorPIIDataMigrationEnabled");
 }
 
-Status EncipherNumbers(Row& row, bool trust_stored_forms = false) {
+/// A `scratch` row is no element's.
+Status EncipherNumbers(Row& row, bool trust_stored_forms = false, bool scratch = false) {
   for (char* number : {row.bank_account_num, row.bank_routing_num}) {
-    KAVRO_TRY(
-        kBankNumber.Encipher(number, trust_stored_forms && HasEncryptionMarker(number), kNumberSize, row.vendor_id));
+    KAVRO_TRY(kBankNumber.Encipher(number, trust_stored_forms && HasEncryptionMarker(number), kNumberSize,
+                                   row.vendor_id, scratch));
   }
   return {};
 }
@@ -82,7 +83,7 @@ Status EncipherStoredRow(long id, long vendor_id, DMTransaction* trans) {
   stored.vendor_bank_account_id = id;
   stored.vendor_id = vendor_id;
   KAVRO_TRY(kNumbersOnly.DBLoad(stored, trans));
-  KAVRO_TRY(EncipherNumbers(stored, /*trust_stored_forms=*/true));
+  KAVRO_TRY(EncipherNumbers(stored, /*trust_stored_forms=*/true, /*scratch=*/true));
   return kNumbersOnly.DBUpdate(stored, trans);
 }
 

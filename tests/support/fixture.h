@@ -80,7 +80,7 @@ class CompanyFileTest : public testing::Test {
   std::filesystem::path path;
   DBMgr::CompanyFile::Options options;
   std::unique_ptr<DBMgr::CompanyFile> file;
-  /// No level is open, so each statement commits by itself.
+  /// No level is open, so each operation that writes commits by itself.
   DBMgr::DMTransaction* trans = nullptr;
   /// Every log line so far, as "level/event: text\n".
   std::string log;

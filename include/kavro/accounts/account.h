@@ -85,7 +85,7 @@ class KAVRO_API KAVROAccountEditListElement : public KAVROEditListElement {
   /// Needs both rows. A number that does not decipher stays as stored and goes to ReportDecryptionError; the load
   /// still succeeds, but the user row cannot be written until a damaged or foreign number is set anew.
   Util::Status Load(long id, DBMgr::DMTransaction* trans) override;
-  /// Inserts both rows. When the second fails, the first stays for the caller to roll back.
+  /// Inserts both rows. When the second fails within the caller's level, the first stays for the caller to roll back.
   Util::Status Add(DBMgr::DMTransaction* trans) override;
   /// Writes each row for which a setter was called, with all of that row's fields.
   Util::Status Update(DBMgr::DMTransaction* trans) override;

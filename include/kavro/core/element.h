@@ -3,7 +3,9 @@
 #include <kavro/core/accessors.h>
 #include <kavro/core/status_codes.h>
 
-/// The base of the list records. Operations work inside the caller's transaction and never throw.
+/// The base of the list records. Operations work inside the caller's transaction level and never throw. With no level
+/// open, an operation that writes is a unit of its own: all that it wrote is committed when it succeeds, and nothing
+/// when it fails.
 class KAVRO_API KAVROEditListElement : public DMDatabase {
  public:
   /// Clears the record and reads it. An absent row gives 6042, which is no failure, and leaves only the id.
