@@ -234,8 +234,8 @@ class Account : public Composite {
   }
 
   long Version() override {
-    return Common({Number(TEXT(account_, Name)), account_.GetInternalModtimestampTms(),
-                   Number(TEXT(account_, RoutingNumber))});
+    return Common(
+        {Number(TEXT(account_, Name)), account_.GetInternalModtimestampTms(), Number(TEXT(account_, RoutingNumber))});
   }
 
   Status Load(Transaction trans) override { return account_.Load(id_, trans); }

@@ -141,6 +141,101 @@ TEST_F(ProcessTest, AKilledWriterLosesNoCommitAndLeavesNoPartOfAnother) {
   }
 }
 
+/// The saves of Transact one after the other, each with no level open and so a unit of its own.
+struct Save {
+  Composite::Kind kind;
+  long number;
+  long n;  ///< the transaction that it belongs to, and the version that it stores, or 0 for a Delete
+
+  static std::vector<Save> All(long transactions) {
+    std::vector<Save> saves;
+    for (long n = 1; n <= transactions; ++n) {
+      for (const Composite::Kind kind : kKinds) {
+        for (const long number : {n, n - 1, n - 3}) {
+          if (number >= 1) saves.push_back({kind, number, n});
+        }
+      }
+    }
+    return saves;
+  }
+
+  void Run(DBMgr::DMTransaction* trans) const {
+    const auto record = Composite::Make(kind, number);
+    Child::Require(record->Load(trans).GetStatusCode() == (number == n ? 6042 : 0));
+    if (number > n - 3) record->Edit(n);
+    const Util::Status status = number == n       ? record->Add(trans)
+                                : number == n - 1 ? record->Update(trans)
+                                                  : record->Delete(trans);
+    Child::Require(status.Succeeded());
+  }
+
+  long Version() const { return number == n - 3 ? 0 : n; }
+};
+
+TEST_F(ProcessTest, AKilledWriterWithNoLevelOpenLeavesEachRecordWholeOrUntouched) {
+  const std::vector<Save> saves = Save::All(400);
+  size_t done = 0;
+  for (int kills = 0; kills < 100; ++kills) {
+    const bool timed = kills % 3 == 0;
+    const int step = static_cast<int>(Below(200));
+    Close();
+    Child child([&](Child& self) {
+      Reopen();
+      MakeFaultsFatal();
+      if (kills % 3 == 1) StatementFaults::FailAfter(step);
+      if (kills % 3 == 2) DiskFaults::FailAfter(step, 0);
+      for (size_t next = done; next < saves.size(); ++next) {
+        saves[next].Run(trans);
+        self.Tell(static_cast<long>(next + 1));
+        if (next % 8 == 7) Reopen();
+      }
+    });
+    long told = static_cast<long>(done);
+    if (timed) {
+      for (unsigned heard = Below(6); heard > 0; --heard) ASSERT_TRUE(child.Hear(told));
+      usleep(Below(8000));
+      child.Kill();
+    }
+    while (child.Hear(told)) continue;
+    ASSERT_TRUE(child.Kill());
+
+    SCOPED_TRACE("kill " + std::to_string(kills) + ", after save " + std::to_string(told));
+    Reopen();
+    ASSERT_EQ(Sql("PRAGMA integrity_check; PRAGMA foreign_key_check"), "ok");
+    // The kill may have come between a save and the word of it. Either way each record is as one of the two left it.
+    const auto versions_after = [&](size_t count) {
+      std::map<std::pair<Composite::Kind, long>, long> versions;
+      for (size_t i = 0; i < count; ++i) versions[{saves[i].kind, saves[i].number}] = saves[i].Version();
+      return versions;
+    };
+    std::map<std::pair<Composite::Kind, long>, long> stored;
+    for (const Composite::Kind kind : kKinds) {
+      for (long number = 1; number <= saves[static_cast<size_t>(told)].n + 1; ++number) {
+        const auto record = Composite::Make(kind, number);
+        const Util::Status status = record->Load(trans);
+        ASSERT_TRUE(status.Succeeded());
+        if (const long version = kavro::IsNoRecord(status) ? 0 : record->Version()) stored[{kind, number}] = version;
+      }
+    }
+    const auto matches = [&](size_t count) {
+      auto expected = versions_after(count);
+      std::erase_if(expected, [](const auto& entry) { return entry.second == 0; });
+      return expected == stored;
+    };
+    done = static_cast<size_t>(told) + (matches(static_cast<size_t>(told)) ? 0 : 1);
+    ASSERT_TRUE(matches(done));
+    // Nor is there a part of a record that none of them holds.
+    long live_customers = 0;
+    long live_employees = 0;
+    for (const auto& [key, version] : stored) {
+      live_customers += key.first == Composite::kCustomer;
+      live_employees += key.first == Composite::kEmployee;
+    }
+    ASSERT_EQ(Sql("SELECT count(*) FROM abmc_customer_user; SELECT count(*) FROM abmc_employee"),
+              std::to_string(live_customers) + "\n" + std::to_string(live_employees));
+  }
+}
+
 TEST_F(ProcessTest, AReaderMissesNothingThatAnotherProcessCommits) {
   constexpr long kCustomers = 300;
   Sql("UPDATE kavro_file SET clock = '29990101000000.000'");  // as if the wall clock had been set back

@@ -33,7 +33,8 @@ struct KAVROPriceRuleItem {
 /// Make the children with `new`, and index each kind from 0 without gaps: a write that meets an empty entry ends with
 /// GetAllocFailed. The writer deletes each child once it is stored and makes its entry null; it deletes none at any
 /// other time. So after a failure the entries that are not null are the caller's to delete, and the rows written so
-/// far are the caller's to roll back; with no level open, nothing of them is stored. Copies of a writer share its children: write only one of them.
+/// far are the caller's to roll back; with no level open, nothing of them is stored. Copies of a writer share its
+/// children: write only one of them.
 class KAVRO_API KAVROPriceRule {
  public:
   void SetScope(Scope* scope, long index) { scopes_[index] = scope; }
