@@ -53,6 +53,29 @@ TEST_F(TransactionTest, LevelsNest) {
   EXPECT_EQ(Stored(), "1,3");
 }
 
+TEST_F(TransactionTest, AFailedCommitIsLoggedAndReportedWhoeverCommits) {
+  FailOn("UPDATE", "kavro_file");  // the file's clock is stored as the outermost level commits
+  ASSERT_EQ(trans->BeginTransaction(), 0);
+  ASSERT_OK(Add(1));
+  const long failed = trans->Commit();
+  ASSERT_LT(failed, 0);
+  EXPECT_EQ(LastStatus().GetStatusCode(), failed);
+  EXPECT_EQ(LastStatus().GetLongAttribute("DMExtendedError"), failed);
+  EXPECT_TRUE(Logged("Commit failed with SQLCODE"));
+  ASSERT_EQ(trans->Rollback(), 0);
+
+  // With no level open, the operation's own commit fails it.
+  log.clear();
+  const Util::Status status = Add(1);
+  EXPECT_EQ(status.GetStatusCode(), failed);
+  EXPECT_EQ(LastStatus().GetStatusCode(), failed);
+  EXPECT_TRUE(Logged("commit of an operation failed"));
+  Heal();
+  EXPECT_EQ(Stored(), "NULL");
+  EXPECT_OK(Add(1));
+  EXPECT_EQ(Stored(), "1");
+}
+
 TEST_F(TransactionTest, AMarkLastsUntilTheOutermostRollback) {
   trans->MarkFailed();
   EXPECT_TRUE(trans->IsValid());
