@@ -56,6 +56,7 @@ class Checker {
       });
     }
 
+    if (subject_.update) CheckAbsentUpdate(absent.get());
     ASSERT_OK(subject_.add(Filled(1, 1).get(), test_.trans));
     ExpectRow("after Add", 1, [&](const Field& f, size_t i) { return ValueOf(f, i, 1).kept; });
     ASSERT_OK(subject_.add(Filled(2, 0).get(), test_.trans));
@@ -110,6 +111,17 @@ class Checker {
       EXPECT_NE(field.set(record.get(), std::string(field.width + 1, 'x')), 0) << field.column << " takes too much";
       EXPECT_EQ(field.get(record.get()), "") << field.column;
     }
+  }
+
+  /// An Update that meets no row stores nothing and keeps its changes, so that a repeat meets none again.
+  void CheckAbsentUpdate(void* absent) {
+    const auto update = [&] { return subject_.update(absent, test_.trans); };
+    if (!kavro::IsNoRecord(update())) {  // it adds a row that is missing
+      test_.Sql("DELETE FROM " + subject_.table);
+      return;
+    }
+    EXPECT_CODE(6042, update()) << "a repeated Update of an absent row";
+    EXPECT_EQ(test_.Sql("SELECT count(*) FROM " + subject_.table), "0");
   }
 
   void CheckTrimming() {
