@@ -5,24 +5,35 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 build_packages=(g++ cmake libsqlite3-dev libssl-dev libicu-dev)
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
-# Installs those of the Debian packages that are missing.
+# Installs those of the Debian packages that are missing, as root or through sudo. Without either, says which they are
+# and how to install them, and stops.
 need() {
   local package missing=() as_root=()
   for package in "$@"; do
     [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
   done
   ((${#missing[@]})) || return 0
-  ((EUID == 0)) || as_root=(sudo)
+  if ((EUID != 0)); then
+    if command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
+      as_root=(sudo -n)
+    else
+      echo "Missing Debian packages: ${missing[*]}" >&2
+      echo "Installing them needs root. Run this as root, then run $0 again:" >&2
+      echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+      exit 1
+    fi
+  fi
   echo "Installing ${missing[*]}"
   "${as_root[@]}" apt-get update -qq
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# configure PRESET
+# configure PRESET [PACKAGE...]: the further packages are needed along with those of the build.
 configure() {
-  need "${build_packages[@]}" ninja-build libgtest-dev libgmock-dev
-  [[ $1 == release ]] || need clang libclang-rt-dev llvm
-  [[ -f build/$1/build.ninja ]] || cmake --preset "$1" --log-level=WARNING >/dev/null
+  local preset=$1 packages=("${build_packages[@]}" ninja-build libgtest-dev libgmock-dev "${@:2}")
+  [[ $preset == release ]] || packages+=(clang libclang-rt-dev llvm)
+  need "${packages[@]}"
+  [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING >/dev/null
 }
 
 # build PRESET [TARGET]
