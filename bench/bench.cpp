@@ -81,12 +81,16 @@ void Bench::Mirror() {
   Exec(plain_, "PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
-std::vector<double> Bench::Medians(long first, long last, const std::vector<const Work*>& sides) {
+std::vector<double> Bench::Medians(long first, long last, const std::vector<const Work*>& sides, bool in_a_level) {
   const long count = last - first + 1;
   const long slices = std::min(count, 25L);
   std::vector<std::vector<double>> times(sides.size());
-  Must(trans_->BeginTransaction() == 0);
-  Exec(plain_, "BEGIN IMMEDIATE");
+  if (!in_a_level) {
+    Must(trans_->GetNestingLevel() == 0);
+  } else {
+    Must(trans_->BeginTransaction() == 0);
+    Exec(plain_, "BEGIN IMMEDIATE");
+  }
   for (long slice = 0; slice < slices; ++slice) {
     const long begin = first + count * slice / slices;
     const long end = first + count * (slice + 1) / slices;
@@ -96,8 +100,10 @@ std::vector<double> Bench::Medians(long first, long last, const std::vector<cons
       times[side].push_back((Now() - start) / static_cast<double>(end - begin));
     }
   }
-  Exec(plain_, "COMMIT");
-  Must(trans_->Commit() == 0);
+  if (in_a_level) {
+    Exec(plain_, "COMMIT");
+    Must(trans_->Commit() == 0);
+  }
 
   std::vector<double> medians;
   for (std::vector<double>& side : times) {
@@ -109,7 +115,15 @@ std::vector<double> Bench::Medians(long first, long last, const std::vector<cons
 
 double Bench::Compare(const std::string& what, double limit, long first, long last, const Work& kavro,
                       const Work& by_hand) {
-  const std::vector<double> medians = Medians(first, last, {&kavro, &by_hand});
+  return Report(what, limit, Medians(first, last, {&kavro, &by_hand}));
+}
+
+double Bench::CompareUnits(const std::string& what, double limit, long first, long last, const Work& kavro,
+                           const Work& by_hand) {
+  return Report(what, limit, Medians(first, last, {&kavro, &by_hand}, /*in_a_level=*/false));
+}
+
+double Bench::Report(const std::string& what, double limit, const std::vector<double>& medians) const {
   char detail[80];
   std::snprintf(detail, sizeof(detail), "%.2f us against %.2f us", medians[0] * 1e6, medians[1] * 1e6);
   Print(what, medians[0] / medians[1], limit, detail);

@@ -42,6 +42,9 @@ class Bench {
   /// Times both sides over the ids `first` to `last`, each side in one transaction, in up to 25 alternating slices.
   /// With few ids each is a slice, which repeats a big job. Answers KAVRO's median seconds per id.
   double Compare(const std::string& what, double limit, long first, long last, const Work& kavro, const Work& by_hand);
+  /// The same with no level open, so that each call of either side must commit by itself.
+  double CompareUnits(const std::string& what, double limit, long first, long last, const Work& kavro,
+                      const Work& by_hand);
   /// The median seconds per id of KAVRO alone.
   double Measure(long first, long last, const Work& kavro);
   /// Prints a figure against its limit.
@@ -57,7 +60,8 @@ class Bench {
   }
 
  private:
-  std::vector<double> Medians(long first, long last, const std::vector<const Work*>& sides);
+  std::vector<double> Medians(long first, long last, const std::vector<const Work*>& sides, bool in_a_level = true);
+  double Report(const std::string& what, double limit, const std::vector<double>& medians) const;
 
   const char* name_;
   std::filesystem::path folder_;

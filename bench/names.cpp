@@ -135,6 +135,13 @@ BENCH_CASE(names) {
   bench.Mirror();
   const double many_load = bench.Compare("Load", 1.5, 1, kCount, load, [&](long id) { plain.Load(id); });
   const double many_update = bench.Compare("Update", 1.5, 1, kCount, update, [&](long id) { plain.Update(id); });
+  // With no level open a save is one unit, and so costs one commit, as it does in a level of its own.
+  const auto update_in_a_level = [&](long id) {
+    Must(trans->BeginTransaction() == 0);
+    update(id);
+    Must(trans->Commit() == 0);
+  };
+  bench.CompareUnits("Update with no level open, against a level each", 1.3, 1, 200, update, update_in_a_level);
   bench.Print("Add, 100,000 against 1,000 customers", many_add / few_add, 1.5);
   bench.Print("Load, 100,000 against 1,000 customers", many_load / few_load, 1.5);
   bench.Print("Update, 100,000 against 1,000 customers", many_update / few_update, 1.5);
