@@ -56,9 +56,9 @@ inline Status StillValid(const DMTransaction* trans, const Util::StatusCode& oth
   return trans->IsValid() ? Status() : otherwise;
 }
 
-/// Answers the status of a write, and lowers the flag unless that is a failure.
+/// Answers the status of a write, and lowers the flag unless that is a failure or met no row.
 inline Status Saved(Status write, ChangeFlag& flag, const DMTransaction* trans) {
-  if (write.Succeeded()) flag.MarkSaved(trans);
+  if (write.Succeeded() && !IsNoRecord(write)) flag.MarkSaved(trans);
   return write;
 }
 

@@ -79,7 +79,8 @@ class SplitTable {
 
  private:
   static Status Finish(Status status, ChangedHalves& changed, const DMTransaction* trans) {
-    if (status.Failed()) return status;
+    // A write that met no row stored nothing: a repeat must meet none again.
+    if (status.Failed() || IsNoRecord(status)) return status;
     changed.user.MarkSaved(trans);
     changed.internal.MarkSaved(trans);
     return status;

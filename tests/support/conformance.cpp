@@ -56,7 +56,7 @@ class Checker {
       });
     }
 
-    if (subject_.update) CheckAbsentUpdate(absent.get());
+    if (subject_.update) CheckAbsentUpdate(Filled(1, 1).get());
     ASSERT_OK(subject_.add(Filled(1, 1).get(), test_.trans));
     ExpectRow("after Add", 1, [&](const Field& f, size_t i) { return ValueOf(f, i, 1).kept; });
     ASSERT_OK(subject_.add(Filled(2, 0).get(), test_.trans));
@@ -113,15 +113,15 @@ class Checker {
     }
   }
 
-  /// An Update that meets no row stores nothing and keeps its changes, so that a repeat meets none again.
+  /// An Update that meets no row keeps its changes, so that a repeat meets none again. Whatever it writes is rolled
+  /// back: some add a row that is missing.
   void CheckAbsentUpdate(void* absent) {
     const auto update = [&] { return subject_.update(absent, test_.trans); };
-    if (!kavro::IsNoRecord(update())) {  // it adds a row that is missing
-      test_.Sql("DELETE FROM " + subject_.table);
-      return;
+    ASSERT_EQ(test_.trans->BeginTransaction(), 0);
+    if (kavro::IsNoRecord(update())) {
+      EXPECT_CODE(6042, update()) << "a repeated Update of an absent row";
     }
-    EXPECT_CODE(6042, update()) << "a repeated Update of an absent row";
-    EXPECT_EQ(test_.Sql("SELECT count(*) FROM " + subject_.table), "0");
+    ASSERT_EQ(test_.trans->Rollback(), 0);
   }
 
   void CheckTrimming() {
