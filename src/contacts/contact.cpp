@@ -148,7 +148,9 @@ Status Element::Update(DMTransaction* trans) {
 
 Status Element::UpdateContacts(DMTransaction* trans) {
   return Operation(Check::kPresent, trans, [&](DMTransaction* held) {
-    const Status contact = kContacts.DBUpdate(row_, held);
+    // The element of a snapshot holds no expired date, and a loaded one is the row's own.
+    const bool expiry_given = row_.expired_date[0] != '\0' && !expiry_loaded_;
+    const Status contact = (expiry_given ? kContacts : kContactsKeepingExpiry).DBUpdate(row_, held);
     KAVRO_TRY(contact);
     Status last;
     for (IDBFieldInfo& info : field_infos_) KAVRO_TRY(last = info.Update(info.GetFieldInfoId(), held));

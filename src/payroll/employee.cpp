@@ -75,6 +75,13 @@ Status TrimAndLoadAbmId(Row& row, DMTransaction* trans) {
   return kAbmIds.DBLoad(row, trans);
 }
 
+/// The element's own contact may have been loaded or saved as another employee's.
+Status ExpireCurrentContact(long employee_id, DMTransaction* trans) {
+  KAVROContactEditElement current;
+  current.SetNameId(employee_id);
+  return current.Expire(trans);
+}
+
 }  // namespace
 
 Status Element::Load(long id, DMTransaction* trans) {
@@ -118,9 +125,10 @@ Status Element::Update(DMTransaction* trans) {
 
 Status Element::Delete(DMTransaction* trans) {
   return DeleteInOwnTransaction("KAVROEmployeeEditListElement::Delete", trans, [&](DMTransaction* held) -> Status {
-    KAVRO_TRY(TrimAndLoadAbmId(row_, held));
+    const Status stored = TrimAndLoadAbmId(row_, held);
+    KAVRO_TRY(stored);
     HandDownIds(row_, es_employee);
-    KAVRO_TRY(contact_.Expire(held));
+    if (!IsNoRecord(stored)) KAVRO_TRY(ExpireCurrentContact(row_.employee_id, held));
     KAVRO_TRY(custom_fields_.Delete(row_.employee_abm_id, held));
     KAVRO_TRY(es_employee.Delete(held));
     KAVRO_TRY(kEmployees.DBDelete(row_, held));

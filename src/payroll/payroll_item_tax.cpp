@@ -85,7 +85,9 @@ Status Tax::Update(bool add_when_absent, DMTransaction* trans) {
     row_.company_id = 0;
     Status status = kTaxes.Update(row_, held);
     if (add_when_absent && IsNoRecord(status)) status = kTaxes.DBAdd(row_, held);
-    return status.Succeeded() && row_.db_has_tax_rate_hist_data ? WriteRates(&Rate::Update, held) : status;
+    // Without a tax row no load reads the rates.
+    const bool stored = status.Succeeded() && !IsNoRecord(status);
+    return stored && row_.db_has_tax_rate_hist_data ? WriteRates(&Rate::Update, held) : status;
   });
 }
 

@@ -3,6 +3,7 @@
 #include <kavro/pricing/price_rule_scope_detail.h>
 #include <kavro/pricing/price_rule_writer.h>
 
+#include <string>
 #include <utility>
 
 #include "core/operation.h"
@@ -25,6 +26,14 @@ Status StoreEach(std::map<long long, Child*>& children, Store store) {
   return {};
 }
 
+/// Copies a text into a child's field. One with a NUL inside would be stored cut at it, so it is refused as one that
+/// does not fit.
+template <class Element>
+Status SetText(Element& element, long (Element::*set)(const char*), const std::string& text) {
+  if (text.find('\0') != std::string::npos) return CopyStatus(DMDatabase::kDoesNotFit);
+  return CopyStatus((element.*set)(text.c_str()));
+}
+
 template <class Element>
 void TakeStamps(Element& element, const Rule& rule) {
   element.SetTimestampTms(rule.GetTimestampTms());
@@ -36,7 +45,7 @@ Status AddDetail(const ScopeDetail& detail, long scope_id, const Rule& rule, DMT
   TakeStamps(element, rule);
   element.SetPriceRuleScopeId(scope_id);
   element.SetEntityId(detail.entity_id);
-  KAVRO_TRY(CopyStatus(element.SetValue(detail.value.c_str())));
+  KAVRO_TRY(SetText(element, &KAVROPriceRuleScopeDetailEditListElement::SetValue, detail.value));
   return element.Add(trans, DBReturnAutoPK::Yes);
 }
 
@@ -49,7 +58,7 @@ Status AddScope(Scope& scope, const Rule& rule, DMTransaction* trans) {
   element.SetOperatorId(scope.operator_id);
   element.SetHasSubitem(scope.has_subitem);
   element.SetIncludeInactive(scope.include_inactive);
-  KAVRO_TRY(CopyStatus(element.SetValue(scope.value.c_str())));
+  KAVRO_TRY(SetText(element, &KAVROPriceRuleScopeEditListElement::SetValue, scope.value));
   KAVRO_TRY(element.Add(trans, DBReturnAutoPK::Yes));
   return StoreEach(scope.details, [&](const ScopeDetail& detail) {
     return AddDetail(detail, element.GetPriceRuleScopeId(), rule, trans);
@@ -61,7 +70,7 @@ Status AddItem(const KAVROPriceRuleItem& item, const Rule& rule, DMTransaction* 
   TakeStamps(element, rule);
   element.SetPriceRuleId(rule.GetPriceRuleId());
   element.SetItemId(item.item_id);
-  KAVRO_TRY(CopyStatus(element.SetComputedPriceAmt(item.computed_price_amt.c_str())));
+  KAVRO_TRY(SetText(element, &KAVROPriceRuleItemEditListElement::SetComputedPriceAmt, item.computed_price_amt));
   return element.Add(trans);
 }
 

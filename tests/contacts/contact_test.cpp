@@ -248,6 +248,24 @@ TEST_F(ContactTest, ATransactionSharesTheCurrentRowOrGetsASnapshotThatStaysExpir
   EXPECT_FALSE(snapshot.IsDirty());
 }
 
+TEST_F(ContactTest, UpdateContactsWritesOnlyAnExpiryThatTheCallerGave) {
+  ASSERT_OK(Contact(7, "home").Add(trans));
+  Record snapshot = Contact(7, "depot");
+  ASSERT_OK(snapshot.UpdateTxnContact(trans));
+  snapshot.SetCity("harbour");
+  ASSERT_TRUE(snapshot.UpdateContacts(trans).Succeeded());
+  EXPECT_EQ(Rows(), "home|current\ndepot|expired");
+  EXPECT_EQ(Sql("SELECT city FROM abmc_contacts WHERE rowid = 2"), "harbour");
+  Record current;
+  ASSERT_OK(current.LoadCurrent(7, trans));
+  current.SetCity("inland");
+  EXPECT_OK(current.Update(trans));
+
+  snapshot.SetExpiredDate("2020-02-29");
+  ASSERT_TRUE(snapshot.UpdateContacts(trans).Succeeded());
+  EXPECT_EQ(Sql("SELECT expired_date FROM abmc_contacts WHERE rowid = 2"), "2020/02/29");
+}
+
 TEST_F(ContactTest, ASnapshotThatFailedOrWasRolledBackIsMadeByTheRetry) {
   Record snapshot = Contact(7, "depot");
   FailOn("UPDATE", "abmc_contacts");

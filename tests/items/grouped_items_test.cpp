@@ -41,6 +41,27 @@ TEST_F(GroupedItemsTest, UpdateMergesTheListIntoTheItemsRows) {
             "1|1|11\n1|3|13\n2|2|0");
 }
 
+TEST_F(GroupedItemsTest, AComponentMovedInTheListIsStoredUnderItsNewPosition) {
+  Sql("INSERT INTO abmc_grouped_items (item_id, position, sub_item_id) VALUES (1, 1, 11), (1, 2, 12), (1, 3, 13)");
+  const std::string stored = "SELECT group_concat(position || ':' || sub_item_id, ' ') FROM abmc_grouped_items";
+  KAVROGroupedItemsList list;
+  ASSERT_OK(list.Load(1, trans));
+  list.Index(1)->SetPosition(5);
+  list.Index(1)->SetSubItemId(15);
+  list.Index(2)->SetPosition(3);
+  list.Index(3)->SetPosition(2);
+  ASSERT_OK(list.Update(1, trans));
+  EXPECT_EQ(Sql(stored), "2:13 3:12 5:15");
+  EXPECT_EQ(list.Index(1), nullptr);
+  EXPECT_EQ(list.Index(5)->GetSubItemId(), 15);
+
+  // Two components under one position would lose one of them.
+  list.Index(5)->SetPosition(2);
+  EXPECT_CODE(kInvalidArg, list.Update(1, trans));
+  EXPECT_EQ(Sql(stored), "2:13 3:12 5:15");
+  EXPECT_EQ(list.NumElements(), 3);
+}
+
 TEST_F(GroupedItemsTest, LoadCutsAQuantityToItsFieldAndFailsWithItsFetch) {
   Sql("INSERT INTO abmc_grouped_items (item_id, position, quantity_qnty) VALUES (1, 1, hex(zeroblob(500))), (1, 2, "
       "'1')");

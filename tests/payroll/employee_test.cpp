@@ -238,6 +238,24 @@ TEST_F(EmployeeTest, DeleteIsAllOrNothing) {
   EXPECT_EQ(Rows(), "11111 1111 11");
 }
 
+TEST_F(EmployeeTest, DeleteExpiresOnlyTheContactOfTheEmployeeItDeletes) {
+  for (const long id : {7, 8}) ASSERT_OK(Full(id).Add(trans));
+  KAVROContactEditElement other_name;
+  other_name.SetNameId(9);
+  ASSERT_OK(other_name.Add(trans));
+  const std::string current = "SELECT group_concat(name_id) FROM abmc_contacts WHERE expired_date IS NULL";
+  ASSERT_OK(loaded.Load(7, trans));
+  loaded.SetEmployeeId(8);
+  ASSERT_OK(loaded.Delete(trans));
+  EXPECT_EQ(Sql(current), "7,9");
+  EXPECT_EQ(Rows(), "11111 1111 21");
+  EXPECT_EQ(Listed(), "7:Ines:900-12-3456");
+
+  // An employee that is not there has no contact to lose, even when a name of that id has one.
+  EXPECT_OK(Bare(9).Delete(trans));
+  EXPECT_EQ(Sql(current), "7,9");
+}
+
 TEST_F(EmployeeTest, TheIdOfADeletedEmployeeCanBeUsedAgain) {
   ASSERT_OK(Full(1).Add(trans));
   ASSERT_OK(loaded.Load(1, trans));

@@ -149,6 +149,17 @@ TEST_F(PayrollItemTest, UpdateOfAnAbsentItemWritesNothing) {
   EXPECT_EQ(StoredTaxes(), "NULL|0");
 }
 
+TEST_F(PayrollItemTest, RatesAreWrittenOnlyWithATaxRow) {
+  ASSERT_OK(Taxed(1).Add(trans));
+  ASSERT_OK(Untaxed(2).Add(trans));
+  Record item;
+  ASSERT_OK(item.Load(1, trans));
+  item.Clear();
+  item.SetPayrollItemId(2);
+  EXPECT_CODE(6042, item.Update(trans));
+  EXPECT_EQ(StoredTaxes(), "1|4");
+}
+
 TEST_F(PayrollItemTest, NoItemShowsTheTaxesOfThePreviousOne) {
   Record without_rates = Taxed(4);
   without_rates.GetTax().SetDbHasTaxRateHistData(0);

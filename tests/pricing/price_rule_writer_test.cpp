@@ -102,22 +102,27 @@ TEST_F(PriceRuleWriterTest, AChildThatIsNotStoredEndsTheWriteAndStaysTheCallers)
   const struct {
     const char* table;
     const char* when;
-    std::function<void()> make_too_long;
+    std::function<std::string*()> text;
+    size_t too_long;
     const char* stored;
     const char* left;
   } cases[] = {
-      {"abmc_price_rule_scope_detail", "NEW.entity_id = 12",
-       [&] { writer.GetScope(0)->details[1]->value.resize(4000, 'x'); }, "1|1|1|0", "- d12 s1 d13 s4 i22 i21"},
-      {"abmc_price_rule_scope", "NEW.entity_type_id = 4", [&] { writer.GetScope(1)->value.resize(4000, 'x'); },
-       "1|1|2|0", "d13 s4 i22 i21"},
-      {"abmc_price_rule_item", "NEW.item_id = 21",
-       [&] { writer.GetPriceRuleItem(1)->computed_price_amt.resize(22, '0'); }, "1|2|3|1", "i21"},
+      {"abmc_price_rule_scope_detail", "NEW.entity_id = 12", [&] { return &writer.GetScope(0)->details[1]->value; },
+       4000, "1|1|1|0", "- d12 s1 d13 s4 i22 i21"},
+      {"abmc_price_rule_scope", "NEW.entity_type_id = 4", [&] { return &writer.GetScope(1)->value; }, 4000, "1|1|2|0",
+       "d13 s4 i22 i21"},
+      {"abmc_price_rule_item", "NEW.item_id = 21", [&] { return &writer.GetPriceRuleItem(1)->computed_price_amt; }, 22,
+       "1|2|3|1", "i21"},
   };
+  // A text with a NUL inside would be stored cut short, so it is refused as one that does not fit.
+  enum Fault { kFailedInsert, kTooLong, kNulInside };
   for (const auto& failing : cases) {
-    for (const bool too_long : {false, true}) {
-      SCOPED_TRACE(testing::Message() << failing.table << ", too long: " << too_long);
-      too_long ? failing.make_too_long() : FailOn("INSERT", failing.table, failing.when);
-      EXPECT_CODE(too_long ? DMDatabase::kDoesNotFit : -6032,
+    for (const Fault fault : {kFailedInsert, kTooLong, kNulInside}) {
+      SCOPED_TRACE(testing::Message() << failing.table << ", fault " << fault);
+      if (fault == kFailedInsert) FailOn("INSERT", failing.table, failing.when);
+      if (fault == kTooLong) failing.text()->assign(failing.too_long, '1');
+      if (fault == kNulInside) *failing.text() = {'1', '\0', '2'};
+      EXPECT_CODE(fault == kFailedInsert ? -6032 : DMDatabase::kDoesNotFit,
                   CommittingWhatIsLeft([&] { return writer.Add(rule, trans); }));
       EXPECT_EQ(Stored(), failing.stored);
       EXPECT_EQ(CleanUp(), failing.left);

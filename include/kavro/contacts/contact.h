@@ -72,7 +72,8 @@ class KAVRO_API KAVROContactEditElement : public DMDatabase {
   /// came from Load is dropped. A failed UPDATE gives -6023.
   Util::Status Update(DBMgr::DMTransaction* trans);
   /// Writes, untrimmed, over the row of the element's abm id, and the five field-info rows over those of their ids.
-  /// 6042 when the contact or the last of the five has no row. An empty expired date makes the row current again.
+  /// 6042 when the contact or the last of the five has no row. The row keeps its expired date unless SetExpiredDate
+  /// gave it one, so an expired row stays expired.
   Util::Status UpdateContacts(DBMgr::DMTransaction* trans);
   /// Update when there is a current row, else Add.
   Util::Status AddOrUpdate(DBMgr::DMTransaction* trans);

@@ -49,9 +49,10 @@ class KAVRO_API KAVROEmployeeEditListElement : public KAVROEditListElement {
   /// Never writes the two idents. For an employee flagged as deleted it writes the employee's own row, removes the
   /// custom fields, and leaves the contact and the payroll system alone.
   Util::Status Update(DBMgr::DMTransaction* trans) override;
-  /// Removes the employee, all or nothing, in a transaction level of its own; an absent one is a success. The contact
-  /// is only expired, and the direct deposits stay (see KAVROEsEmployeePayroll::Delete). Both are taken as the record
-  /// holds them, so do not use one that was last loaded or saved as another employee.
+  /// Removes the employee, all or nothing, in a transaction level of its own; an absent one is a success that
+  /// expires no contact. The employee's current contact is only expired, whatever contact the record holds. The
+  /// direct deposits stay (see KAVROEsEmployeePayroll::Delete) and are taken as the record holds them, so do not use
+  /// one that was last loaded or saved as another employee.
   Util::Status Delete(DBMgr::DMTransaction* trans);
   /// Leaves the payroll-system record as it is; Load empties that too.
   void Clear() override;

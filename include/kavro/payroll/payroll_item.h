@@ -58,7 +58,8 @@ class KAVRO_API KAVROPayrollItemEditListElement : public KAVROEditListElement {
   /// Adds the tax record too when the item has tax data.
   Util::Status Add(DBMgr::DMTransaction* trans) override;
   /// Deletes the stored tax record of an item that is flagged deleted, and updates that of any other. An item with
-  /// tax data gets one if it has none yet. An id without a row gives 6042 and writes nothing.
+  /// tax data gets one if it has none yet; any other gets neither a tax row nor rates. An id without a row gives 6042
+  /// and writes nothing.
   Util::Status Update(DBMgr::DMTransaction* trans) override;
   /// Leaves the tax record as it is.
   void Clear() override { row_ = {}; }

@@ -61,7 +61,7 @@ class KAVRO_API KAVROPayrollItemTax : public DMDatabase {
   /// Empties the record and its rates, and reads them.
   Util::Status Load(long payroll_item_id, DBMgr::DMTransaction* trans);
   Util::Status Add(DBMgr::DMTransaction* trans);
-  /// Writes the rates also when there is no tax row.
+  /// Writes the rates only over a tax row: without one it answers 6042 and writes nothing.
   Util::Status Update(DBMgr::DMTransaction* trans) { return Update(/*add_when_absent=*/false, trans); }
   /// Deletes the row and all its stored rates, whatever the flag says.
   Util::Status Delete(DBMgr::DMTransaction* trans);

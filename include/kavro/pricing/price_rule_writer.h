@@ -8,7 +8,7 @@
 /// One entity that a Scope lists.
 struct ScopeDetail {
   long entity_id = 0;
-  std::string value{};  ///< at most 3,999 characters
+  std::string value{};  ///< at most 3,999 characters, and no NUL
 };
 
 /// One condition of a rule. Deleting it does not delete its details.
@@ -16,7 +16,7 @@ struct Scope {
   short entity_type_id = 0;
   short column_id = 0;
   short operator_id = 0;
-  std::string value{};  ///< at most 3,999 characters
+  std::string value{};  ///< at most 3,999 characters, and no NUL
   std::map<long long, ScopeDetail*> details{};
   bool has_subitem = false;
   bool include_inactive = false;
@@ -25,7 +25,7 @@ struct Scope {
 /// The price of one item under a rule.
 struct KAVROPriceRuleItem {
   long item_id = 0;
-  std::string computed_price_amt{};  ///< at most 21 characters
+  std::string computed_price_amt{};  ///< at most 21 characters, and no NUL
 };
 
 /// Stores a rule and then its scopes, each with its details, and its item prices, inside the caller's transaction.
