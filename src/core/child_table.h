@@ -3,6 +3,8 @@
 
 #include <kavro/core/position_list.h>
 
+#include <algorithm>
+#include <map>
 #include <new>
 
 #include "core/table.h"
@@ -58,6 +60,7 @@ class ChildTable {
   /// Makes the stored rows equal to the list, by ascending position. Every element is written, dirty or not.
   Status Update(List& list, const Input& owner, DMTransaction* trans) const {
     return Operation(Check::kPresent, trans, [&](DMTransaction* held) -> Status {
+      KAVRO_TRY(Refile(list));
       if (list.elements_.empty()) return Delete(owner, held);
       List stored_list;
       KAVRO_TRY(Load(stored_list, owner, held));
@@ -85,6 +88,19 @@ class ChildTable {
   }
 
  private:
+  /// Holds each element under its own position, which the caller may have changed through Index. Two elements at one
+  /// position give GetInvalidArg, and the list stays as it is: storing one would lose the other.
+  static Status Refile(List& list) {
+    const auto moved = [](const auto& entry) { return entry.second.GetPosition() != entry.first; };
+    if (std::ranges::none_of(list.elements_, moved)) return {};
+    std::map<long, Element> filed;
+    for (const auto& [position, element] : list.elements_) {
+      if (!filed.try_emplace(element.GetPosition(), element).second) return Status::GetInvalidArg();
+    }
+    list.elements_ = std::move(filed);
+    return {};
+  }
+
   /// A failed delete has the code of a failed fetch.
   static constexpr StatementCodes kWholeList = VelmarStatement(kFetchFailed).NoRowIsSuccess();
   static constexpr TableCodes kCodes = kVelmarTableCodes.OnLoad(kWholeList).OnDelete(kWholeList);

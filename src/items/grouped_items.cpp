@@ -1,7 +1,5 @@
 #include <kavro/items/grouped_items.h>
 
-#include <utility>
-
 #include "core/child_table.h"
 
 using namespace kavro;
@@ -48,25 +46,9 @@ Status KAVROGroupedItemsList::Load(long item_id, DMTransaction* trans) {
 }
 
 Status KAVROGroupedItemsList::Update(long item_id, DMTransaction* trans) {
-  return Operation(Check::kPresent, trans, [&](DMTransaction* held) {
-    KAVRO_TRY(HoldUnderOwnPositions());
-    return kComponentsOfItem.Update(*this, item_id, held);
-  });
+  return kComponentsOfItem.Update(*this, item_id, trans);
 }
 
 Status KAVROGroupedItemsList::Delete(long item_id, DMTransaction* trans) {
   return kComponentsOfItem.Delete(item_id, trans);
-}
-
-/// The merge goes by the positions that the list holds components under, which a component's SetPosition leaves as
-/// they were.
-Status KAVROGroupedItemsList::HoldUnderOwnPositions() {
-  KAVROGroupedItemsList filed;
-  PositionIterator<Element> each(*this);
-  while (const Element* component = each.GetNext()) {
-    if (filed.Index(component->GetPosition())) return Status::GetInvalidArg();
-    KAVRO_TRY(filed.Put(*component));
-  }
-  *this = std::move(filed);
-  return {};
 }

@@ -110,6 +110,16 @@ TEST_F(EmployeeChildTest, AListIsMergedWithItsOwnersRowsOnly) {
             "11 31");
 }
 
+TEST_F(EmployeeChildTest, AnItemMovedInTheListIsStoredUnderItsNewPosition) {
+  KAVROEmployeePayrollItemList list;
+  ASSERT_OK(list.AddEmployeePayrollItem(Item(0, 10)));
+  ASSERT_OK(list.Update("A", trans));
+  list.Index(0)->SetPosition(5);
+  ASSERT_OK(list.Update("A", trans));
+  EXPECT_EQ(Sql("SELECT position, payroll_item_id FROM es_employee_payroll_item"), "5|10");
+  EXPECT_EQ(list.Index(5)->GetPayrollItemId(), 10);
+}
+
 TEST_F(EmployeeChildTest, OnlyAPayrollItemHasAPositionBeyond16Bits) {
   const auto add_at = [&](auto record, long position) {
     record.SetPosition(position);

@@ -18,7 +18,8 @@ class ChildTable;
 template <class Element>
 class KAVRO_API PositionList : public DMDatabase {
  public:
-  /// Null when nothing is held at that position. Leave the element's own position alone: the list does not follow it.
+  /// Null when nothing is held at that position. An element whose position is changed here is held, and stored, under
+  /// its new position from the list's next Update on.
   Element* Index(long position) { return const_cast<Element*>(std::as_const(*this).Index(position)); }
   const Element* Index(long position) const {
     const auto found = elements_.find(position);

@@ -48,11 +48,6 @@ class KAVRO_API KAVROGroupedItemsList : public kavro::PositionList<KAVROGroupedI
   Util::Status AddSubItem(const KAVROGroupedItemsEditElement& item);
 
   Util::Status Load(long item_id, DBMgr::DMTransaction* trans);
-  /// Stores each component under its own position, also one changed through Index, and from then on holds it there.
-  /// Two components with one position give GetInvalidArg, with nothing written and the list as it was.
   Util::Status Update(long item_id, DBMgr::DMTransaction* trans);
   Util::Status Delete(long item_id, DBMgr::DMTransaction* trans);
-
- private:
-  Util::Status HoldUnderOwnPositions();
 };
