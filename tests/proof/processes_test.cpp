@@ -2,6 +2,8 @@
 
 #include <kavro/lists/class.h>
 #include <kavro/names/customer.h>
+#include <kavro/names/vendor.h>
+#include <sqlite3.h>
 #include <kavro/platform/esql.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <string_view>
 
 #include "proof/composites.h"
 #include "support/faults.h"
@@ -276,6 +279,81 @@ TEST_F(ProcessTest, AReaderMissesNothingThatAnotherProcessCommits) {
   for (long number = 1; number <= kCustomers; ++number) {
     ASSERT_EQ(seen[number * 8], number % 7 == 0 ? "v1" : number % 2 ? "changed" : "v11.00000") << number;
   }
+}
+
+/// Runs a step once, right after the library's next statement that begins with `prefix` and names `table`. That is
+/// where another process may come in between.
+struct Between {
+  static inline std::string_view prefix;
+  static inline std::string_view table;
+  static inline std::function<void()> step;
+
+  static int Watch(sqlite3* db, char**, const sqlite3_api_routines*) {
+    if (sqlite3_db_mutex(db)) return SQLITE_OK;  // only the library's connections go without a mutex
+    return sqlite3_trace_v2(db, SQLITE_TRACE_PROFILE, Finished, nullptr);
+  }
+  static int Finished(unsigned, void*, void* statement, void*) {
+    const std::string_view sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+    if (step && sql.starts_with(prefix) && sql.find(table) != std::string_view::npos) std::exchange(step, nullptr)();
+    return 0;
+  }
+};
+
+TEST_F(ProcessTest, AWriteWithNoLevelOpenDecidesOnNoRowThatAnotherProcessChangesMeanwhile) {
+  const auto set_account = [](KAVROVendorEditListElement& vendor, const char* number) {
+    KAVROVendorBankAccountEditElement& account = *vendor.GetCurrentBankAccount();
+    account.SetVendorId(9);
+    account.SetBankRefName("Bank");
+    account.SetBankAccountType(1);
+    account.SetBankRoutingNum("021000021");
+    account.SetBankAccountNum(number);
+  };
+  {
+    KAVROVendorEditListElement vendor;
+    vendor.SetNewVendorId(9);
+    vendor.SetName("Vendor");
+    set_account(vendor, "first");
+    ASSERT_OK(vendor.Add(trans));
+  }
+  int go[2];
+  ASSERT_EQ(pipe(go), 0);
+  Close();
+  // The other process gives the vendor a new bank account too, with no level open.
+  Child other([&](Child& self) {
+    Reopen();
+    char byte;
+    Child::Require(read(go[0], &byte, 1) == 1);
+    KAVROVendorEditListElement vendor;
+    Child::Require(vendor.Load(9, trans).Succeeded());
+    set_account(vendor, "theirs");
+    Child::Require(vendor.Update(trans).Succeeded());
+    self.Tell(1);
+  });
+  sqlite3_auto_extension(reinterpret_cast<void (*)()>(Between::Watch));
+  Reopen();
+  KAVROVendorEditListElement vendor;
+  ASSERT_OK(vendor.Load(9, trans));
+  set_account(vendor, "ours");
+  // It comes in after this process has read the current account and before this process writes. Within a level
+  // of the caller's it could not: it would wait for the lock.
+  Between::prefix = "SELECT";
+  Between::table = "abmc_vendor_bank_account";
+  Between::step = [&] {
+    long done = 0;
+    EXPECT_EQ(write(go[1], "x", 1), 1);
+    EXPECT_TRUE(other.Hear(done));
+  };
+  vendor.Update(trans).Ignore();
+  EXPECT_FALSE(std::exchange(Between::step, nullptr));
+  ASSERT_TRUE(other.Kill());
+  close(go[0]);
+  close(go[1]);
+
+  // Either write may win, or this one may fail; but the vendor keeps one current bank account.
+  EXPECT_EQ(Sql("SELECT count(*) FROM abmc_vendor_bank_account WHERE vendor_id = 9 AND expired_date IS NULL"), "1");
+  KAVROVendorEditListElement stored;
+  ASSERT_OK(stored.Load(9, trans));
+  EXPECT_THAT(TEXT(*stored.GetCurrentBankAccount(), BankAccountNum), testing::AnyOf("ours", "theirs"));
 }
 
 TEST_F(ProcessTest, ALockThatIsHeldTooLongFailsAWriteAndNoRead) {
