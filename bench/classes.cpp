@@ -19,6 +19,15 @@ BENCH_CASE(classes) {
   bench.Mirror();
   bench.Compare(
       "Load", 1.5, 1, kCount, [&](long id) { Must(entry.Load(id, trans)); }, [&](long id) { classes.Select({id}); });
+  // With no level open a load is a unit of its own, which takes no lock.
+  const auto load_in_a_level = [&](long id) {
+    Must(trans->BeginTransaction() == 0);
+    Must(entry.Load(id, trans));
+    Must(trans->Commit() == 0);
+  };
+  bench.CompareUnits(
+      "Load with no level open, against a level each", 1.3, 1, kCount, [&](long id) { Must(entry.Load(id, trans)); },
+      load_in_a_level);
   const auto update = [&](long id) {
     entry.SetClassId(id);
     Must(entry.Update(trans));

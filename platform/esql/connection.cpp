@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <utility>
 
 #include "esql/functions.h"
@@ -12,6 +14,7 @@ namespace {
 
 constexpr size_t kCacheLimit = 1024;
 constexpr int kLockTimeoutMs = 5000;
+constexpr int kPauseMs = 2;
 
 long SqlCodeOf(int result) {
   switch (result) {
@@ -102,10 +105,7 @@ long Connection::Run(std::string_view sql, std::span<const Input> inputs, std::s
   return WithinMemory([&] {
     const Statement statement = Start(sql, inputs, /*copy=*/false);
     if (!statement) return sqlcode;
-    if (!sqlite3_stmt_readonly(statement->handle.get())) {
-      if (failed_) return RefuseAsFailed();
-      if (unit_ == Unit::kAwaited && StartUnit() < 0) return sqlcode;
-    }
+    if (failed_ && !sqlite3_stmt_readonly(statement->handle.get())) return RefuseAsFailed();
     return statement->uses_clock ? ExecuteStamped(statement, outputs) : Execute(statement, outputs);
   });
 }
@@ -141,6 +141,7 @@ Statement Connection::Start(std::string_view sql, std::span<const Input> inputs,
   Statement statement = Prepare(sql);
   if (!statement) return nullptr;
   sqlite3_stmt* handle = statement->handle.get();
+  if (unit_ == Unit::kAwaited && StartUnit(sqlite3_stmt_readonly(handle)) < 0) return nullptr;
   sqlcode = 0;
   if (std::cmp_not_equal(sqlite3_bind_parameter_count(handle), inputs.size())) {
     Fail(kStatementFailed, "the statement has another number of parameters");
@@ -163,7 +164,16 @@ Statement Connection::Start(std::string_view sql, std::span<const Input> inputs,
 
 long Connection::Step(const Statement& statement) {
   function_sqlcode_ = 0;
-  const int result = sqlite3_step(statement->handle.get());
+  sqlite3_stmt* handle = statement->handle.get();
+  int result = sqlite3_step(handle);
+  // A unit that began with a read takes the write lock at its first write, and SQLite does not wait for it there.
+  // It waits as BEGIN IMMEDIATE would. Should the other writer commit meanwhile, the unit's reads are out of date,
+  // and the write fails with SQLITE_BUSY_SNAPSHOT.
+  for (int waited = 0; result == SQLITE_BUSY && waited < kLockTimeoutMs && unit_ == Unit::kOpen; waited += kPauseMs) {
+    sqlite3_reset(handle);
+    std::this_thread::sleep_for(std::chrono::milliseconds(kPauseMs));
+    result = sqlite3_step(handle);
+  }
   if (result == SQLITE_ROW) return sqlcode = 0;
   if (result == SQLITE_DONE) return sqlcode = kNotFound;
   FailWith(result);

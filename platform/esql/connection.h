@@ -75,7 +75,7 @@ class Connection : public SQLCA {
   bool IsValid() const { return !failed_; }
   /// The levels that the handles opened, without the unit of an operation.
   size_t NestingLevel() const { return levels_.size() - (unit_ == Unit::kOpen); }
-  /// With no level open, the next write or Begin opens a level for the operation, which only CloseUnit ends.
+  /// With no level open, the next statement or Begin opens a level for the operation, which only CloseUnit ends.
   void OpenUnit() { unit_ = levels_.empty() ? Unit::kAwaited : Unit::kNone; }
   /// Commits that level, or rolls it back unless `keep`. On failure nothing is stored.
   long CloseUnit(bool keep);
@@ -126,8 +126,9 @@ class Connection : public SQLCA {
   long StoreClock();
   long RollbackAll();
   long CommitAll();
-  /// Begins the awaited unit.
-  long StartUnit();
+  long Begin(const char* outermost_sql);
+  /// Begins the awaited unit, for a statement that reads or one that writes.
+  long StartUnit(bool reading);
 
   sqlite3* db_ = nullptr;
   std::unordered_map<std::string, Prepared, TextHash, std::equal_to<>> cache_;

@@ -13,13 +13,15 @@
 
 namespace ESQL {
 
-long Connection::Begin() {
+long Connection::Begin() { return Begin("BEGIN IMMEDIATE"); }
+
+long Connection::Begin(const char* outermost_sql) {
   if (failed_) return RefuseAsFailed();
-  if (unit_ == Unit::kAwaited && StartUnit() < 0) return sqlcode;
+  if (unit_ == Unit::kAwaited && StartUnit(/*reading=*/false) < 0) return sqlcode;
   return WithinMemory([&] {
     levels_.push_back(std::make_shared<DBMgr::UnitOfWork>(DBMgr::UnitOfWork{.outer = InnermostLevel()}));
     const bool outermost = levels_.size() == 1;
-    if (Run(outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT level") < 0) {
+    if (Run(outermost ? outermost_sql : "SAVEPOINT level") < 0) {
       levels_.pop_back();
       if (outermost) failed_ = false;  // there was nothing to lose
     }
@@ -62,9 +64,11 @@ long Connection::RollbackAll() {
   return sqlcode = 0;
 }
 
-long Connection::StartUnit() {
+/// A unit that begins with a read holds no lock until it writes, and so needs a snapshot from its first statement on:
+/// what it writes may rest on what it read. Should another process commit first, its first write fails.
+long Connection::StartUnit(bool reading) {
   unit_ = Unit::kNone;
-  if (Begin() == 0) unit_ = Unit::kOpen;
+  if (Begin(reading ? "BEGIN" : "BEGIN IMMEDIATE") == 0) unit_ = Unit::kOpen;
   return sqlcode;
 }
 

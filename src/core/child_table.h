@@ -46,7 +46,7 @@ class ChildTable {
 
   /// Adds the stored rows to the list, not dirty, in place of elements at their positions.
   Status Load(List& list, const Input& owner, DMTransaction* trans) const {
-    return Operation(Check::kUsable, trans, [&](DMTransaction* held) -> Status {
+    return Reading(Check::kUsable, trans, [&](DMTransaction* held) -> Status {
       if (owner.type == Input::kNull) return kNoConnection;
       Element element;
       Row& row = RowAccess::Of(element);

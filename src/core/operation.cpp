@@ -57,10 +57,10 @@ void ChangeFlag::MarkSaved(const DMTransaction* trans) {
 
 namespace {
 
-/// The outermost operation is one unit where the caller has no level open: all that it writes, or nothing. The
-/// failed commit of that unit is logged under `operation` when it is given.
-Status Framed(FunctionRef<Status()> body, const char* operation, const SourceContext& where) {
-  DBMgr::IDBFileMgr* const file = open_operations == 0 ? DBMgr::DBManager::GetActiveFileMgr() : nullptr;
+/// The outermost operation is one unit where the caller has no level open: all that it writes, or nothing, on what it
+/// read. The failed commit of that unit is logged under `operation` when it is given. A `reading` one needs no unit.
+Status Framed(FunctionRef<Status()> body, const char* operation, const SourceContext& where, bool reading = false) {
+  DBMgr::IDBFileMgr* const file = open_operations == 0 && !reading ? DBMgr::DBManager::GetActiveFileMgr() : nullptr;
   if (file) file->BeginOperation();
   ++open_operations;
   Status status = WithoutExceptions(body);
@@ -101,6 +101,11 @@ Status Operation(FunctionRef<Status()> body, const SourceContext& where) { retur
 Status Operation(Check check, DMTransaction* trans, FunctionRef<Status(DMTransaction*)> body,
                  const SourceContext& where) {
   return Framed([&] { return Checked(check, trans, body); }, nullptr, where);
+}
+
+Status Reading(Check check, DMTransaction* trans, FunctionRef<Status(DMTransaction*)> body,
+               const SourceContext& where) {
+  return Framed([&] { return Checked(check, trans, body); }, nullptr, where, /*reading=*/true);
 }
 
 Status Atomically(DMTransaction* trans, FunctionRef<Status()> steps, const char* operation) {

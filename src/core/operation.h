@@ -39,6 +39,10 @@ enum class Check {
 Status Operation(Check check, DMTransaction* trans, FunctionRef<Status(DMTransaction*)> body,
                  const SourceContext& where = SourceContext::Current());
 
+/// The same for a read of one statement, which needs neither a unit nor a snapshot of its own.
+Status Reading(Check check, DMTransaction* trans, FunctionRef<Status(DMTransaction*)> body,
+               const SourceContext& where = SourceContext::Current());
+
 /// The same for an operation that checks no transaction.
 Status Operation(FunctionRef<Status()> body, const SourceContext& where = SourceContext::Current());
 

@@ -155,7 +155,7 @@ Status TableBase::Load(void* row, Keys keys, FunctionRef<void()> clear, DMTransa
     KAVRO_TRY(SetKeys(row, kept));
     return DBLoad(row, held, where);
   };
-  return Operation(codes_.check, trans, body, where);
+  return Reading(codes_.check, trans, body, where);
 }
 
 Status TableBase::Add(void* row, DMTransaction* trans, const SourceContext& where) const {

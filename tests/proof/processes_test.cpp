@@ -3,8 +3,8 @@
 #include <kavro/lists/class.h>
 #include <kavro/names/customer.h>
 #include <kavro/names/vendor.h>
-#include <sqlite3.h>
 #include <kavro/platform/esql.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -374,6 +374,40 @@ TEST_F(ProcessTest, ALockThatIsHeldTooLongFailsAWriteAndNoRead) {
   EXPECT_EQ(status.GetLongAttribute("DMExtendedError"), ESQL::kLockTimeout);
   ASSERT_TRUE(holder.Kill());
   EXPECT_OK(record.Add(trans));
+}
+
+TEST_F(ProcessTest, AWriteWithNoLevelOpenThatReadsFirstWaitsForTheLock) {
+  KAVROVendorEditListElement vendor;
+  vendor.SetNewVendorId(9);
+  vendor.SetName("Vendor");
+  KAVROVendorBankAccountEditElement& account = *vendor.GetCurrentBankAccount();
+  account.SetVendorId(9);
+  account.SetBankRefName("Bank");
+  account.SetBankAccountType(1);
+  account.SetBankRoutingNum("021000021");
+  account.SetBankAccountNum("first");
+  ASSERT_OK(vendor.Add(trans));
+  ASSERT_OK(vendor.Load(9, trans));
+  Close();
+  // It holds the lock for a while, and then lets it go without a change.
+  Child holder([&](Child& self) {
+    Reopen();
+    self.Tell(trans->BeginTransaction());
+    usleep(300'000);
+    self.Tell(trans->Rollback());
+    pause();
+  });
+  long begun = -1;
+  ASSERT_TRUE(holder.Hear(begun) && begun == 0);
+  Reopen();
+  // Only the bank account changes, so the first statement reads the current one.
+  vendor.GetCurrentBankAccount()->SetBankAccountNum("second");
+  EXPECT_OK(vendor.Update(trans));
+  long ended = -1;
+  EXPECT_TRUE(holder.Hear(ended) && ended == 0);
+  KAVROVendorEditListElement stored;
+  ASSERT_OK(stored.Load(9, trans));
+  EXPECT_EQ(TEXT(*stored.GetCurrentBankAccount(), BankAccountNum), "second");
 }
 
 }  // namespace

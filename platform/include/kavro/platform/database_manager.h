@@ -80,9 +80,11 @@ class KAVRO_API IDBFileMgr {
   /// The transaction that the file lends to operations that were given none.
   virtual DMTransaction* GetOwnTransaction() = 0;
 
-  /// Frame one public operation. When no level is open, the operation's first write, or the first level that it
+  /// Frame one public operation. When no level is open, the operation's first statement, or the first level that it
   /// opens, begins a level of its own, which no handle counts or ends; EndOperation commits it, or rolls it back
-  /// unless `keep`. Within a caller's level both do nothing. Below 0: the commit failed, and nothing is stored.
+  /// unless `keep`. That level takes the write lock at the first write: a read-only operation takes none, and one
+  /// whose reads another process's commit has overtaken fails at its first write. Within a caller's level both do
+  /// nothing. Below 0: the commit failed, and nothing is stored.
   virtual void BeginOperation() = 0;
   virtual long EndOperation(bool keep) = 0;
 };
