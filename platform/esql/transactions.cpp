@@ -77,12 +77,15 @@ long Connection::CloseUnit(bool keep) {
   unit_ = Unit::kNone;
   if (!open) return sqlcode = 0;
   // The operation's own levels are all ended by now; its unit is the one level left.
+  const long failure = sqlcode;
   if (keep && !failed_ && levels_.size() == 1 && CommitAll() == 0) return sqlcode;
   const long outcome = keep ? (failed_ ? RefuseAsFailed() : sqlcode) : 0;
   levels_.front()->undone = true;
   // A unit that cannot be undone stays open as a level of the caller's, not valid until it is rolled back.
   if (RollbackAll() < 0) return sqlcode;
-  return sqlcode = outcome;
+  // The communication area goes on telling what failed the operation.
+  sqlcode = keep ? outcome : failure;
+  return outcome;
 }
 
 /// The rows and the clock must commit together, so a statement outside any level gets one of its own.
