@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -120,7 +121,10 @@ double Bench::Compare(const std::string& what, double limit, long first, long la
 
 double Bench::CompareUnits(const std::string& what, double limit, long first, long last, const Work& kavro,
                            const Work& by_hand) {
-  return Report(what, limit, Medians(first, last, {&kavro, &by_hand}, /*in_a_level=*/false));
+  // Each commit waits for the disk, and the side that goes first in a slice waits longer; so both go first in turn.
+  const std::vector<double> ahead = Medians(first, last, {&kavro, &by_hand}, /*in_a_level=*/false);
+  const std::vector<double> behind = Medians(first, last, {&by_hand, &kavro}, /*in_a_level=*/false);
+  return Report(what, limit, {std::sqrt(ahead[0] * behind[1]), std::sqrt(ahead[1] * behind[0])});
 }
 
 double Bench::Report(const std::string& what, double limit, const std::vector<double>& medians) const {

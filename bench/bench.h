@@ -42,7 +42,8 @@ class Bench {
   /// Times both sides over the ids `first` to `last`, each side in one transaction, in up to 25 alternating slices.
   /// With few ids each is a slice, which repeats a big job. Answers KAVRO's median seconds per id.
   double Compare(const std::string& what, double limit, long first, long last, const Work& kavro, const Work& by_hand);
-  /// The same with no level open, so that each call of either side must commit by itself.
+  /// The same with no level open, so that each call of either side must commit by itself. Each side goes first in
+  /// half of the slices.
   double CompareUnits(const std::string& what, double limit, long first, long last, const Work& kavro,
                       const Work& by_hand);
   /// The median seconds per id of KAVRO alone.

@@ -141,7 +141,7 @@ BENCH_CASE(names) {
     update(id);
     Must(trans->Commit() == 0);
   };
-  bench.CompareUnits("Update with no level open, against a level each", 1.3, 1, 200, update, update_in_a_level);
+  bench.CompareUnits("Update with no level open, against a level each", 1.3, 1, 1000, update, update_in_a_level);
   bench.Print("Add, 100,000 against 1,000 customers", many_add / few_add, 1.5);
   bench.Print("Load, 100,000 against 1,000 customers", many_load / few_load, 1.5);
   bench.Print("Update, 100,000 against 1,000 customers", many_update / few_update, 1.5);
