@@ -541,4 +541,39 @@ TEST_F(ProcessTest, AWriteWhoseReadsAnotherCommitOvertookStoresNothingAndLeavesA
   EXPECT_EQ(trans->GetNestingLevel(), 0U);
 }
 
+TEST_F(ProcessTest, AWriteThatReadsFirstGivesUpOnALockHeldTooLongAfterAboutFiveSeconds) {
+  KAVROVendorEditListElement vendor;
+  vendor.SetNewVendorId(9);
+  vendor.SetName("Vendor");
+  KAVROVendorBankAccountEditElement& account = *vendor.GetCurrentBankAccount();
+  account.SetVendorId(9);
+  account.SetBankRefName("Bank");
+  account.SetBankAccountType(1);
+  account.SetBankRoutingNum("021000021");
+  account.SetBankAccountNum("first");
+  ASSERT_OK(vendor.Add(trans));
+  ASSERT_OK(vendor.Load(9, trans));
+  Close();
+  Child holder([&](Child& self) {
+    Reopen();
+    self.Tell(trans->BeginTransaction());
+    pause();
+  });
+  long begun = -1;
+  ASSERT_TRUE(holder.Hear(begun) && begun == 0);
+  Reopen();
+  vendor.GetCurrentBankAccount()->SetBankAccountNum("second");
+  const auto start = std::chrono::steady_clock::now();
+  const Util::Status status = vendor.Update(trans);
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_GT(waited, std::chrono::milliseconds(4500));
+  EXPECT_LT(waited, std::chrono::milliseconds(6500));
+  EXPECT_EQ(status.GetLongAttribute("DMExtendedError"), ESQL::kLockTimeout);
+  EXPECT_EQ(trans->GetNestingLevel(), 0U);
+  EXPECT_TRUE(trans->IsValid());
+  ASSERT_TRUE(holder.Kill());
+  EXPECT_OK(vendor.Update(trans));
+  EXPECT_EQ(Sql("SELECT count(*) FROM abmc_vendor_bank_account WHERE vendor_id = 9 AND expired_date IS NULL"), "1");
+}
+
 }  // namespace
