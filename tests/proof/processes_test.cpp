@@ -1,6 +1,8 @@
 // A second process on the same file: one that is killed, one that writes, and one that holds the lock.
 
 #include <kavro/lists/class.h>
+#include <kavro/maintenance/name_contacts.h>
+#include <kavro/maintenance/sql_sort.h>
 #include <kavro/names/customer.h>
 #include <kavro/names/vendor.h>
 #include <kavro/platform/esql.h>
@@ -8,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <map>
@@ -408,6 +411,169 @@ TEST_F(ProcessTest, AWriteWithNoLevelOpenThatReadsFirstWaitsForTheLock) {
   KAVROVendorEditListElement stored;
   ASSERT_OK(stored.Load(9, trans));
   EXPECT_EQ(TEXT(*stored.GetCurrentBankAccount(), BankAccountNum), "second");
+}
+
+
+/// The reads of the library, each with no level open: a read that fails, or takes a second, with what it was.
+std::vector<std::string> ReadEverything(DBMgr::DMTransaction* trans) {
+  std::vector<std::string> faults;
+  auto start = std::chrono::steady_clock::now();
+  const auto note = [&](const std::string& what, bool done) {
+    if (!done) faults.push_back(what + " failed");
+    if (std::chrono::steady_clock::now() - start > std::chrono::seconds(1)) faults.push_back(what + " was slow");
+    start = std::chrono::steady_clock::now();
+  };
+  for (const Composite::Kind kind : {Composite::kCustomer, Composite::kVendor, Composite::kItem, Composite::kEmployee,
+                                     Composite::kAccount, Composite::kOtherName, Composite::kPayrollItem}) {
+    note("load of kind " + std::to_string(kind), Composite::Make(kind, 1)->Load(trans).Succeeded());
+  }
+  const auto walk = [&](auto load) {
+    return CompanyFileTest::Walk<CustomerEDIterator>(load, [](const auto& c) { return c.GetCustomerId(); });
+  };
+  note("customer list", walk([&](auto out) { CustomerEditList().Load(out, trans); }) != "<failed>");
+  note("customers by stamp", walk([&](auto out) { CustomerEditList().LoadElementsByModTime(out, trans); }) != "<failed>");
+  DisplayIndexNextTag tag{};  // the one vendor, whom the other process leaves alone
+  note("display index", KAVROVendorEditListElement::BatchLoadDispIndex(&tag, 1, trans).Succeeded());
+  std::vector<int> ids(1);
+  note("sort", KAVROSQLSort::SQLSort(ids.data(), 1, KAVROSQLSort::kItems));
+  note("duplicate contacts", !KAVRODupedNameIDDetector().DetectDupedNameIDs().Failed());
+  long count = -1;
+  note("stray contacts", KAVROCleanUpVelMarElements().VerifyNameContacts(trans, &count).Succeeded());
+  return faults;
+}
+
+TEST_F(ProcessTest, ReadsWithNoLevelOpenNeitherWaitForNorFailOnAnotherProcessThatHoldsTheLockOrCommits) {
+  for (const Composite::Kind kind : {Composite::kCustomer, Composite::kVendor, Composite::kItem, Composite::kEmployee,
+                                     Composite::kAccount, Composite::kOtherName, Composite::kPayrollItem}) {
+    const auto record = Composite::Make(kind, 1);
+    record->Edit(1);
+    ASSERT_OK(record->Add(trans));
+  }
+  Close();
+  for (const bool committing : {false, true}) {
+    SCOPED_TRACE(committing ? "while it commits" : "while it holds the lock");
+    Child other([&](Child& self) {
+      Reopen();
+      if (!committing) {
+        self.Tell(trans->BeginTransaction());
+        pause();
+      }
+      for (long n = 2;; ++n) {
+        const auto record = Composite::Make(Composite::kCustomer, n % 50 + 2);
+        record->Edit(n);
+        Child::Require((n < 52 ? record->Add(trans) : record->Update(trans)).Succeeded());
+        if (n == 2) self.Tell(0);
+      }
+    });
+    long told = -1;
+    ASSERT_TRUE(other.Hear(told) && told == 0);
+    Reopen();
+    for (int round = 0; round < (committing ? 20 : 1); ++round) {
+      EXPECT_THAT(ReadEverything(trans), testing::IsEmpty());
+    }
+    EXPECT_EQ(trans->GetNestingLevel(), 0U);
+    EXPECT_TRUE(trans->IsValid());
+    if (committing) {
+      EXPECT_GT(std::stol(Sql("SELECT count(*) FROM abmc_customer_user")), 3);
+    }
+    ASSERT_TRUE(other.Kill());
+    Close();
+  }
+  Reopen();
+}
+
+
+TEST_F(ProcessTest, AWriteWhoseReadsAnotherCommitOvertookStoresNothingAndLeavesARetryThatSucceeds) {
+  KAVROVendorEditListElement vendor;
+  vendor.SetNewVendorId(9);
+  vendor.SetName("Vendor");
+  KAVROVendorBankAccountEditElement& account = *vendor.GetCurrentBankAccount();
+  account.SetVendorId(9);
+  account.SetBankRefName("Bank");
+  account.SetBankAccountType(1);
+  account.SetBankRoutingNum("021000021");
+  account.SetBankAccountNum("first");
+  ASSERT_OK(vendor.Add(trans));
+  ASSERT_OK(vendor.Load(9, trans));
+  int go[2];
+  ASSERT_EQ(pipe(go), 0);
+  Close();
+  // The other process writes another record, with no level open, once this one has begun to read.
+  Child other([&](Child& self) {
+    Reopen();
+    char byte;
+    Child::Require(read(go[0], &byte, 1) == 1);
+    const auto customer = Composite::Make(Composite::kCustomer, 1);
+    customer->Edit(1);
+    Child::Require(customer->Add(trans).Succeeded());
+    self.Tell(1);
+  });
+  sqlite3_auto_extension(reinterpret_cast<void (*)()>(Between::Watch));
+  Reopen();
+  vendor.GetCurrentBankAccount()->SetBankAccountNum("second");
+  Between::prefix = "SELECT";
+  Between::table = "abmc_vendor_bank_account";
+  Between::step = [&] {
+    long done = 0;
+    EXPECT_EQ(write(go[1], "x", 1), 1);
+    EXPECT_TRUE(other.Hear(done));
+  };
+  const auto start = std::chrono::steady_clock::now();
+  const Util::Status failed = vendor.Update(trans);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_FALSE(std::exchange(Between::step, nullptr));
+  ASSERT_TRUE(other.Kill());
+  close(go[0]);
+  close(go[1]);
+
+  ASSERT_TRUE(failed.Failed());
+  EXPECT_EQ(failed.GetLongAttribute("DMExtendedError"), ESQL::kLockTimeout);
+  EXPECT_EQ(Sql("SELECT count(*) FROM abmc_vendor_bank_account WHERE vendor_id = 9"), "1");
+  EXPECT_EQ(trans->GetNestingLevel(), 0U);
+  EXPECT_TRUE(trans->IsValid());
+  // The other process's record is there, and the same object saves once it is tried again.
+  EXPECT_OK(Composite::Make(Composite::kCustomer, 1)->Load(trans));
+  EXPECT_OK(vendor.Update(trans));
+  KAVROVendorEditListElement stored;
+  ASSERT_OK(stored.Load(9, trans));
+  EXPECT_EQ(TEXT(*stored.GetCurrentBankAccount(), BankAccountNum), "second");
+  EXPECT_EQ(Sql("SELECT count(*) FROM abmc_vendor_bank_account WHERE vendor_id = 9 AND expired_date IS NULL"), "1");
+  EXPECT_EQ(trans->GetNestingLevel(), 0U);
+}
+
+TEST_F(ProcessTest, AWriteThatReadsFirstGivesUpOnALockHeldTooLongAfterAboutFiveSeconds) {
+  KAVROVendorEditListElement vendor;
+  vendor.SetNewVendorId(9);
+  vendor.SetName("Vendor");
+  KAVROVendorBankAccountEditElement& account = *vendor.GetCurrentBankAccount();
+  account.SetVendorId(9);
+  account.SetBankRefName("Bank");
+  account.SetBankAccountType(1);
+  account.SetBankRoutingNum("021000021");
+  account.SetBankAccountNum("first");
+  ASSERT_OK(vendor.Add(trans));
+  ASSERT_OK(vendor.Load(9, trans));
+  Close();
+  Child holder([&](Child& self) {
+    Reopen();
+    self.Tell(trans->BeginTransaction());
+    pause();
+  });
+  long begun = -1;
+  ASSERT_TRUE(holder.Hear(begun) && begun == 0);
+  Reopen();
+  vendor.GetCurrentBankAccount()->SetBankAccountNum("second");
+  const auto start = std::chrono::steady_clock::now();
+  const Util::Status status = vendor.Update(trans);
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_GT(waited, std::chrono::milliseconds(4500));
+  EXPECT_LT(waited, std::chrono::milliseconds(6500));
+  EXPECT_EQ(status.GetLongAttribute("DMExtendedError"), ESQL::kLockTimeout);
+  EXPECT_EQ(trans->GetNestingLevel(), 0U);
+  EXPECT_TRUE(trans->IsValid());
+  ASSERT_TRUE(holder.Kill());
+  EXPECT_OK(vendor.Update(trans));
+  EXPECT_EQ(Sql("SELECT count(*) FROM abmc_vendor_bank_account WHERE vendor_id = 9 AND expired_date IS NULL"), "1");
 }
 
 }  // namespace
