@@ -169,7 +169,10 @@ long Connection::Step(const Statement& statement) {
   // A unit that began with a read takes the write lock at its first write, and SQLite does not wait for it there.
   // It waits as BEGIN IMMEDIATE would. Should the other writer commit meanwhile, the unit's reads are out of date,
   // and the write fails with SQLITE_BUSY_SNAPSHOT.
-  for (int waited = 0; result == SQLITE_BUSY && waited < kLockTimeoutMs && unit_ == Unit::kOpen; waited += kPauseMs) {
+  // Only a write starts over: a read may be a cursor part of the way through.
+  for (int waited = 0;
+       result == SQLITE_BUSY && waited < kLockTimeoutMs && unit_ == Unit::kOpen && !sqlite3_stmt_readonly(handle);
+       waited += kPauseMs) {
     sqlite3_reset(handle);
     std::this_thread::sleep_for(std::chrono::milliseconds(kPauseMs));
     result = sqlite3_step(handle);
