@@ -301,22 +301,29 @@ struct Between {
   }
 };
 
+/// Gives vendor 9 a current bank account with this number.
+void SetAccount(KAVROVendorEditListElement& vendor, const char* number) {
+  KAVROVendorBankAccountEditElement& account = *vendor.GetCurrentBankAccount();
+  account.SetVendorId(9);
+  account.SetBankRefName("Bank");
+  account.SetBankAccountType(1);
+  account.SetBankRoutingNum("021000021");
+  account.SetBankAccountNum(number);
+}
+
+/// Vendor 9 with the bank account "first", stored and loaded.
+KAVROVendorEditListElement StoredVendor(DBMgr::DMTransaction* trans) {
+  KAVROVendorEditListElement vendor;
+  vendor.SetNewVendorId(9);
+  vendor.SetName("Vendor");
+  SetAccount(vendor, "first");
+  EXPECT_OK(vendor.Add(trans));
+  EXPECT_OK(vendor.Load(9, trans));
+  return vendor;
+}
+
 TEST_F(ProcessTest, AWriteWithNoLevelOpenDecidesOnNoRowThatAnotherProcessChangesMeanwhile) {
-  const auto set_account = [](KAVROVendorEditListElement& vendor, const char* number) {
-    KAVROVendorBankAccountEditElement& account = *vendor.GetCurrentBankAccount();
-    account.SetVendorId(9);
-    account.SetBankRefName("Bank");
-    account.SetBankAccountType(1);
-    account.SetBankRoutingNum("021000021");
-    account.SetBankAccountNum(number);
-  };
-  {
-    KAVROVendorEditListElement vendor;
-    vendor.SetNewVendorId(9);
-    vendor.SetName("Vendor");
-    set_account(vendor, "first");
-    ASSERT_OK(vendor.Add(trans));
-  }
+  StoredVendor(trans);
   int go[2];
   ASSERT_EQ(pipe(go), 0);
   Close();
@@ -327,7 +334,7 @@ TEST_F(ProcessTest, AWriteWithNoLevelOpenDecidesOnNoRowThatAnotherProcessChanges
     Child::Require(read(go[0], &byte, 1) == 1);
     KAVROVendorEditListElement vendor;
     Child::Require(vendor.Load(9, trans).Succeeded());
-    set_account(vendor, "theirs");
+    SetAccount(vendor, "theirs");
     Child::Require(vendor.Update(trans).Succeeded());
     self.Tell(1);
   });
@@ -335,7 +342,7 @@ TEST_F(ProcessTest, AWriteWithNoLevelOpenDecidesOnNoRowThatAnotherProcessChanges
   Reopen();
   KAVROVendorEditListElement vendor;
   ASSERT_OK(vendor.Load(9, trans));
-  set_account(vendor, "ours");
+  SetAccount(vendor, "ours");
   // It comes in after this process has read the current account and before this process writes. Within a level
   // of the caller's it could not: it would wait for the lock.
   Between::prefix = "SELECT";
@@ -379,17 +386,7 @@ TEST_F(ProcessTest, ALockThatIsHeldTooLongFailsAWriteAndNoRead) {
 }
 
 TEST_F(ProcessTest, AWriteWithNoLevelOpenThatReadsFirstWaitsForTheLock) {
-  KAVROVendorEditListElement vendor;
-  vendor.SetNewVendorId(9);
-  vendor.SetName("Vendor");
-  KAVROVendorBankAccountEditElement& account = *vendor.GetCurrentBankAccount();
-  account.SetVendorId(9);
-  account.SetBankRefName("Bank");
-  account.SetBankAccountType(1);
-  account.SetBankRoutingNum("021000021");
-  account.SetBankAccountNum("first");
-  ASSERT_OK(vendor.Add(trans));
-  ASSERT_OK(vendor.Load(9, trans));
+  KAVROVendorEditListElement vendor = StoredVendor(trans);
   Close();
   // It holds the lock for a while, and then lets it go without a change.
   Child holder([&](Child& self) {
@@ -479,17 +476,7 @@ TEST_F(ProcessTest, ReadsWithNoLevelOpenNeitherWaitForNorFailOnAnotherProcessTha
 }
 
 TEST_F(ProcessTest, AWriteWhoseReadsAnotherCommitOvertookStoresNothingAndLeavesARetryThatSucceeds) {
-  KAVROVendorEditListElement vendor;
-  vendor.SetNewVendorId(9);
-  vendor.SetName("Vendor");
-  KAVROVendorBankAccountEditElement& account = *vendor.GetCurrentBankAccount();
-  account.SetVendorId(9);
-  account.SetBankRefName("Bank");
-  account.SetBankAccountType(1);
-  account.SetBankRoutingNum("021000021");
-  account.SetBankAccountNum("first");
-  ASSERT_OK(vendor.Add(trans));
-  ASSERT_OK(vendor.Load(9, trans));
+  KAVROVendorEditListElement vendor = StoredVendor(trans);
   int go[2];
   ASSERT_EQ(pipe(go), 0);
   Close();
@@ -535,17 +522,7 @@ TEST_F(ProcessTest, AWriteWhoseReadsAnotherCommitOvertookStoresNothingAndLeavesA
 }
 
 TEST_F(ProcessTest, AWriteThatReadsFirstGivesUpOnALockHeldTooLong) {
-  KAVROVendorEditListElement vendor;
-  vendor.SetNewVendorId(9);
-  vendor.SetName("Vendor");
-  KAVROVendorBankAccountEditElement& account = *vendor.GetCurrentBankAccount();
-  account.SetVendorId(9);
-  account.SetBankRefName("Bank");
-  account.SetBankAccountType(1);
-  account.SetBankRoutingNum("021000021");
-  account.SetBankAccountNum("first");
-  ASSERT_OK(vendor.Add(trans));
-  ASSERT_OK(vendor.Load(9, trans));
+  KAVROVendorEditListElement vendor = StoredVendor(trans);
   Close();
   Child holder([&](Child& self) {
     Reopen();
