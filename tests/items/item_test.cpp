@@ -1,5 +1,6 @@
 #include <kavro/items/item.h>
 
+#include "support/children.h"
 #include "support/conformance.h"
 
 namespace {
@@ -109,9 +110,26 @@ conformance::Subject<Record> Items() {
           FIELD(ListIdent, "list_ident").Width(64).In(kInternal).InsertOnly().Untrimmed(),
           FIELD(ExternalIdent, "external_ident").Width(64).In(kInternal).InsertOnly().Untrimmed(),
       }};
+  const auto fill_children = [](Record& item) {
+    item.SetItemType(kGroup);
+    conformance::AddCustomFields(*item.GetCustomFields());
+    for (const long position : {1L, 2L}) {
+      KAVROGroupedItemsEditElement component;
+      component.SetPosition(position);
+      component.SetSubItemId(20 + position);
+      component.SetQuantityQnty("2.5");
+      component.SetUnitId(3);
+      EXPECT_OK(item.GetGroupedItems()->AddSubItem(component));
+    }
+  };
   return items.Loading([](Record& r, Record& keys, auto* t) { return r.Load(keys.GetItemId(), IsGroup, t); })
       .Adding([](Record& r, auto* t) { return r.Add(IsGroup, t); })
-      .Updating([](Record& r, auto* t) { return r.Update(IsGroup, t); });
+      .Updating([](Record& r, auto* t) { return r.Update(IsGroup, t); })
+      .WithChildren(fill_children,
+                    {
+                        {"abmc_custom_field", "abm_id IN (SELECT item_abm_id FROM abmc_item_user WHERE item_id = {})"},
+                        {"abmc_grouped_items", "item_id = {}"},
+                    });
 }
 
 class ItemTest : public CompanyFileTest {

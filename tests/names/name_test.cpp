@@ -1,4 +1,5 @@
 #include "names/name_kinds.h"
+#include "support/children.h"
 
 namespace {
 
@@ -117,15 +118,68 @@ Fields FieldsOf<Vendor>() {
   return WithNameFields<Record>("abmc_vendor_internal", own);
 }
 
+/// Every child that a name of this kind holds: its contacts, custom fields, addresses and bank account.
+template <class Record>
+void FillChildren(Record& name) {
+  conformance::FillContact(*name.GetCurrentContact(), 'c');
+  if constexpr (!std::is_same_v<Record, Other>) {
+    const std::string id = FieldsOf<Record>()[0].get(&name);
+    for (const short index : {short{0}, short{1}}) {
+      KAVROContactEditElement& contact = *name.GetAddlContact(index);
+      contact.SetAlternateId(std::stoi(id));
+      contact.SetAdditionalContactsType(static_cast<short>(index + 1));
+      conformance::FillContact(contact, static_cast<char>('a' + index));
+    }
+    conformance::AddCustomFields(*name.GetCustomFields());
+  }
+  if constexpr (std::is_same_v<Record, Customer>) {
+    // A root customer, which holds the addresses.
+    name.SetRootId(name.GetCustomerId());
+    KAVROShipToEditElement address;
+    address.SetNameId(name.GetCustomerId());
+    for (long (KAVROShipToEditElement::*set)(const char*) :
+         {&KAVROShipToEditElement::SetName, &KAVROShipToEditElement::SetAddressLine1, &KAVROShipToEditElement::SetCity,
+          &KAVROShipToEditElement::SetStreetLine5}) {
+      EXPECT_EQ((address.*set)("ship"), 0);
+    }
+    EXPECT_OK(name.GetShipToList()->AddShipTo(address));
+  }
+  if constexpr (std::is_same_v<Record, Vendor>) {
+    KAVROVendorBankAccountEditElement& account = *name.GetCurrentBankAccount();
+    account.SetVendorId(name.GetVendorId());
+    account.SetBankRefName("Main");
+    account.SetBankRoutingNum("021000021");
+    account.SetBankAccountNum("4455667788");
+    account.SetBankAccountType(1);
+  }
+}
+
+/// Where the children lie; {} is the name's id.
+template <class Record>
+std::vector<conformance::ChildRows> ChildTables() {
+  const std::string word = Kind<Record>::kWord;
+  std::vector<conformance::ChildRows> tables{
+      {"abmc_contacts", "name_id = {} OR alternate_id = {}"},
+      {"lm_field_info", "contact_id IN (SELECT contacts_abm_id FROM abmc_contacts WHERE alternate_id = {})"},
+      {"abmc_custom_field",
+       "abm_id IN (SELECT " + word + "_abm_id FROM abmc_" + word + "_user WHERE " + word + "_id = {})"},
+  };
+  if (std::is_same_v<Record, Customer>) tables.push_back({"abmc_ship_to", "name_id = {}"});
+  if (std::is_same_v<Record, Vendor>) tables.push_back({"abmc_vendor_bank_account", "vendor_id = {}"});
+  return tables;
+}
+
 template <class Record>
 class NameTest : public CompanyFileTest {
  public:
   conformance::Subject<Record> Subject() {
     conformance::Subject<Record> subject(user.c_str(), conformance::kVelmarTable, FieldsOf<Record>());
-    return subject.Adding([id = FieldsOf<Record>()[0].get](Record& name, conformance::Transaction t) {
-      name.GetCurrentContact()->SetNameId(std::stol(id(&name)));
-      return name.Add(t);
-    });
+    return subject
+        .Adding([id = FieldsOf<Record>()[0].get](Record& name, conformance::Transaction t) {
+          name.GetCurrentContact()->SetNameId(std::stol(id(&name)));
+          return name.Add(t);
+        })
+        .WithChildren(FillChildren<Record>, ChildTables<Record>());
   }
 
   /// Stores name 1, and answers it as it loads.

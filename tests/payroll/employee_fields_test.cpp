@@ -2,6 +2,7 @@
 
 #include <kavro/payroll/employee.h>
 
+#include "support/children.h"
 #include "support/conformance.h"
 
 #define ES_LISTED(Stem, column) FIELD_OF(.es_employee, Stem, column).In("es_employee")
@@ -151,6 +152,41 @@ std::vector<conformance::Field> Fields() {
   };
 }
 
+/// What an employee holds beside its fields: contact, custom fields, birth date, a direct-deposit slot and a row in
+/// each list.
+void FillChildren(Record& employee) {
+  conformance::FillContact(*employee.GetCurrentContact(), 'c');
+  conformance::AddCustomFields(*employee.GetCustomFields());
+  KAVROEsEmployee& es = employee.es_employee;
+  es.SetBirthDate("1971/05/23");
+  es.payroll.SetNumDirectDepositAccounts(1);
+  KAVRODirectDepositEditElement& slot = es.payroll.direct_deposits[0];
+  slot.SetBankRefName("Main");
+  slot.SetBankRoutingNum("021000021");
+  slot.SetBankAccountNum("4400123987");
+  slot.SetBankAccountType(1);
+  slot.SetAmountAmt("10.00000");
+  es.tax.SetNumOtherTax(1);
+  es.hr.SetNumHistComp(1);
+  es.hr.SetNumHistLOA(1);
+  KAVROEsEmployeePayrollItem item;
+  item.SetPayrollItemId(5);
+  item.SetDefaultRateAmt("12.50000");
+  EXPECT_OK(es.payroll.payroll_items.AddEmployeePayrollItem(item));
+  KAVROEsEmployeeTaxOther tax;
+  tax.SetPayrollItemId(6);
+  tax.SetW2Name("local");
+  EXPECT_OK(es.tax.other_taxes.AddEmployeeTaxOther(tax));
+  KAVROEsEmployeeHrCompHist compensation;
+  compensation.SetJobTitle("Clerk");
+  compensation.SetWageAmt("20.00000");
+  EXPECT_OK(es.hr.compensation_history.AddEmployeeHrCompHist(compensation));
+  KAVROEsEmployeeHrLoaHist leave;
+  leave.SetLeaveReason("Study");
+  leave.SetPaidType(1);
+  EXPECT_OK(es.hr.leave_history.AddEmployeeHrLoaHist(leave));
+}
+
 conformance::Subject<Record> Employees() {
   conformance::Subject<Record> subject("abmc_employee", conformance::kVelmarTable, Fields());
   subject.Updating([](Record& employee, Transaction trans) {
@@ -160,10 +196,22 @@ conformance::Subject<Record> Employees() {
     Util::Status status = unflagged.Update(trans);
     return status.Failed() ? status : employee.Update(trans);
   });
-  return subject.Adding([](Record& employee, Transaction trans) {
-    employee.GetCurrentContact()->SetNameId(employee.GetEmployeeId());
-    return employee.Add(trans);
-  });
+  const std::string owned = "employee_abm_id IN (SELECT employee_abm_id FROM abmc_employee WHERE employee_id = {})";
+  return subject
+      .Adding([](Record& employee, Transaction trans) {
+        employee.GetCurrentContact()->SetNameId(employee.GetEmployeeId());
+        return employee.Add(trans);
+      })
+      .WithChildren(FillChildren, {
+                                      {"abmc_custom_field",
+                                       "abm_id IN (SELECT employee_abm_id FROM abmc_employee "
+                                       "WHERE employee_id = {})"},
+                                      {"es_direct_deposit", "employee_id = {}"},
+                                      {"es_employee_payroll_item", owned},
+                                      {"es_employee_tax_other", owned},
+                                      {"es_employee_hr_comp_hist", owned},
+                                      {"es_employee_hr_loa_hist", owned},
+                                  });
 }
 
 TEST_F(EmployeeFieldsTest, Record) { Employees().Check(*this); }

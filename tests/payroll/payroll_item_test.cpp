@@ -48,10 +48,25 @@ conformance::Subject<Record> PayrollItems() {
           }};
 }
 
+/// Tax data with all four rates.
+void FillTax(Record& item) {
+  KAVROPayrollItemTax& tax = item.GetTax();
+  tax.SetState(5);
+  tax.SetTaxLaw(3);
+  tax.SetFutaCredit(1);
+  tax.SetDbHasTaxRateHistData(1);
+  for (KAVROPayrollItemTaxRateHist& rate : tax.GetRateHistory()) {
+    rate.SetTaxRatePct("1.50000");
+    rate.SetSunsetDate("2030-01-01");
+  }
+}
+
 /// The check flags the item deleted and so takes its tax row away, after which the tax step answers 6042.
 conformance::Subject<Record> PayrollItemRows() {
   const auto row_status = [](const Util::Status& status) { return status.Failed() ? status : Util::Status(); };
   return PayrollItems()
+      .WithChildren(FillTax, {{"es_payroll_item_tax", "payroll_item_id = {}"},
+                              {"es_payroll_item_tax_rate_hist", "payroll_item_id = {}"}})
       .Updating([=](Record& item, auto* t) { return row_status(item.Update(t)); })
       .Loading([=](Record& item, Record& keys, auto* t) {
         const Util::Status status = item.Load(keys.GetPayrollItemId(), t);

@@ -98,6 +98,9 @@ class Checker {
     EXPECT_TRUE(LastStatus().Failed());
     test_.Heal();
     expect_list(true, subject_.update ? std::vector<size_t>{4, 3} : std::vector<size_t>{3});
+    if (subject_.update) {
+      for (const bool changed_only : {false, true}) CheckListedSave(walk, changed_only);
+    }
   }
 
  private:
@@ -122,6 +125,162 @@ class Checker {
       EXPECT_CODE(6042, update()) << "a repeated Update of an absent row";
     }
     ASSERT_EQ(test_.trans->Rollback(), 0);
+  }
+
+  /// An element from the list, copied and saved as it is or with one listed field changed, leaves every other stored
+  /// column of the record and of its children as it was. Rows 7 and 9 are saved as they are, 8 and 10 changed.
+  void CheckListedSave(const WalkList& walk, bool changed_only) {
+    const size_t kept = changed_only ? 9 : 7;
+    const size_t edited = kept + 1;
+    for (const size_t key : {kept, edited}) AddWhole(key);
+    std::map<size_t, std::shared_ptr<void>> copies;
+    EXPECT_TRUE(walk(changed_only, [&](void* element) {
+      for (const size_t key : {kept, edited}) {
+        if (IsRow(element, key)) copies[key] = subject_.copy(element);
+      }
+    }));
+
+    const auto changed = std::ranges::find_if(subject_.fields, [](const Field& f) {
+      return f.set && f.listed && f.updated && !f.key && !f.enciphered && f.kind == Field::kText;
+    });
+    ASSERT_NE(changed, subject_.fields.end()) << "a list with no listed text to change";
+    const size_t changed_index = static_cast<size_t>(changed - subject_.fields.begin());
+    for (const size_t key : {kept, edited}) {
+      const bool edits = key == edited;
+      const std::string when = "the element of " + subject_.list + " from " +
+                               (changed_only ? "LoadElementsByModTime" : "Load") +
+                               (edits ? ", with " + changed->column + " changed," : ", unchanged,") + " saved";
+      if (!copies.contains(key)) {
+        ADD_FAILURE() << when << ": the list does not deliver the row";
+        continue;
+      }
+      void* copy = copies[key].get();
+      for (size_t i = 0; i < subject_.fields.size(); ++i) {
+        // The caller names the row by the keys that the list does not read.
+        const Field& field = subject_.fields[i];
+        if (field.key && !field.listed) field.set(copy, ValueOf(field, i, key).kept);
+      }
+      const std::string value = ValueOf(*changed, changed_index, key + 20).given;
+      if (edits) {
+        EXPECT_EQ(changed->set(copy, value), 0) << changed->column;
+      }
+
+      const auto before = StoredRows(key);
+      EXPECT_OK(subject_.update(copy, test_.trans)) << when;
+      const auto after = StoredRows(key);
+      for (const auto& [table, rows] : before) {
+        ExpectSameRows(when, table, rows, after.at(table), edits && table == TableOf(*changed) ? changed->column : "");
+      }
+      if (edits) {
+        EXPECT_EQ(test_.Sql("SELECT " + changed->column + " FROM " + TableOf(*changed) + Where(*changed, key)), value)
+            << when;
+      }
+    }
+  }
+
+  /// Adds a row with every field and child set, of a record that is not flagged as deleted.
+  void AddWhole(size_t key) {
+    const auto record = Filled(key, key);
+    for (const Field& field : subject_.fields) {
+      if (field.column == "is_deleted_bool" && field.set) field.set(record.get(), "0");
+    }
+    if (subject_.fill_children) subject_.fill_children(record.get());
+    ASSERT_OK(subject_.add(record.get(), test_.trans)) << "row " << key;
+  }
+
+  bool IsRow(void* element, size_t key) const {
+    for (size_t i = 0; i < subject_.fields.size(); ++i) {
+      const Field& field = subject_.fields[i];
+      if (field.key && field.listed && field.get(element) != ValueOf(field, i, key).kept) return false;
+    }
+    return true;
+  }
+
+  /// Every row of the record and of its children, table by table, each row as its quoted columns. An enciphered field
+  /// counts as what the record's Load deciphers.
+  struct TableRows {
+    std::vector<std::string> columns;
+    std::vector<std::vector<std::string>> rows;
+  };
+  std::map<std::string, TableRows> StoredRows(size_t key) {
+    std::map<std::string, std::string> where{{subject_.table, Where(Field{}, key)}};
+    for (const Field& field : subject_.fields) {
+      if (!field.table.empty()) where.try_emplace(field.table, Where(field, key));
+    }
+    const auto id_field = std::ranges::find_if(subject_.fields, &Field::key);
+    const std::string id =
+        test_.Sql("SELECT quote('" +
+                  ValueOf(*id_field, static_cast<size_t>(id_field - subject_.fields.begin()), key).kept + "')");
+    for (const ChildRows& child : subject_.children) {
+      std::string condition = child.where;
+      for (size_t at; (at = condition.find("{}")) != std::string::npos;) condition.replace(at, 2, id);
+      where.emplace(child.table, " WHERE " + condition);
+    }
+
+    std::map<std::string, TableRows> stored;
+    for (const auto& [table, condition] : where) {
+      TableRows& rows = stored[table];
+      rows.columns = Split(test_.Sql("SELECT name FROM pragma_table_info('" + table + "')"), '\n');
+      std::string select;
+      for (const std::string& column : rows.columns) {
+        select += (select.empty() ? "quote(\"" : " || char(31) || quote(\"") + column + "\")";
+      }
+      for (const std::string& row :
+           Split(test_.Sql("SELECT " + select + " FROM " + table + condition + " ORDER BY 1"), '\n')) {
+        rows.rows.push_back(Split(row, '\x1f'));
+      }
+    }
+    if (!subject_.load) return stored;
+    const auto record = subject_.make();
+    EXPECT_OK(subject_.load(record.get(), Filled(key, 0).get(), test_.trans));
+    for (const Field& field : subject_.fields) {
+      if (!field.enciphered) continue;
+      TableRows& rows = stored[TableOf(field)];
+      const auto column = std::ranges::find(rows.columns, field.column) - rows.columns.begin();
+      for (auto& row : rows.rows) row.at(static_cast<size_t>(column)) = "deciphered '" + field.get(record.get()) + "'";
+    }
+    return stored;
+  }
+
+  static std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    if (text.empty()) return parts;
+    for (size_t start = 0;;) {
+      const size_t end = text.find(separator, start);
+      parts.push_back(text.substr(start, end - start));
+      if (end == std::string::npos) return parts;
+      start = end + 1;
+    }
+  }
+
+  /// Only `changed` and the clock may differ.
+  static void ExpectSameRows(const std::string& when, const std::string& table, const TableRows& before,
+                             const TableRows& after, const std::string& changed) {
+    const std::vector<std::string>& columns = before.columns;
+    const auto& rows = before.rows;
+    if (rows.size() != after.rows.size()) {
+      testing::Message message;
+      message << when << ": " << table << " held " << rows.size() << " rows, now " << after.rows.size();
+      const auto print = [&](const char* side, const auto& all) {
+        for (const auto& row : all) {
+          message << "\n  " << side << ":";
+          for (size_t c = 0; c < columns.size(); ++c) message << " " << columns[c] << "=" << row.at(c);
+        }
+      };
+      print("before", rows);
+      print("after", after.rows);
+      ADD_FAILURE() << message;
+      return;
+    }
+    for (size_t r = 0; r < rows.size(); ++r) {
+      for (size_t c = 0; c < columns.size(); ++c) {
+        if (columns[c] == "db_modified_tms" || columns[c] == changed) continue;
+        if (after.rows[r].at(c) == rows[r].at(c)) continue;
+        ADD_FAILURE() << when << ": " << table << "." << columns[c]
+                      << (rows.size() > 1 ? " of row " + std::to_string(r + 1) : "") << " was " << rows[r].at(c)
+                      << ", now " << after.rows[r].at(c);
+      }
+    }
   }
 
   void CheckTrimming() {

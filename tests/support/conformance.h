@@ -1,6 +1,6 @@
 // The one check that every record joins. A test names the record's columns and rules; the check gives each field a
 // value of its own at full width, adds, looks at the columns with plain SQL, loads, changes, updates, blanks, makes
-// each statement fail, and walks the list.
+// each statement fail, walks the list, and saves the elements that the list delivers.
 #pragma once
 
 #include <algorithm>
@@ -104,12 +104,24 @@ inline constexpr Codes kVelmarTable{-6023, -6024, -6025};
 
 using Transaction = DBMgr::DMTransaction*;
 
+/// A table that holds rows of a record beside its own, and the condition that finds them, with {} for the record's key.
+struct ChildRows {
+  std::string table;
+  std::string where;
+};
+
 /// The description without the record's type; see Subject.
 struct Erased {
   std::string table;
   Codes codes;
   std::vector<Field> fields;
+  /// The list, as its failures name it.
+  std::string list{};
   std::function<std::shared_ptr<void>()> make{};
+  std::function<std::shared_ptr<void>(const void*)> copy{};
+  /// Gives a record whose fields are set its children, which lie in `children`.
+  std::function<void(void*)> fill_children{};
+  std::vector<ChildRows> children{};
   std::function<Util::Status(void* record, void* keys, Transaction)> load{};
   std::function<Util::Status(void*, Transaction)> add{};
   std::function<Util::Status(void*, Transaction)> update{};
@@ -126,6 +138,7 @@ class Subject {
  public:
   Subject(const char* table, Codes codes, std::vector<Field> fields) : erased_{table, codes, std::move(fields)} {
     erased_.make = [] { return std::make_shared<Record>(); };
+    erased_.copy = [](const void* r) { return std::make_shared<Record>(*static_cast<const Record*>(r)); };
     if constexpr (requires(Record r, Transaction t) { r.Load(1L, t); }) {
       const auto id = std::ranges::find_if(erased_.fields, &Field::key)->get;
       Loading([id](Record& record, Record& keys, Transaction t) { return record.Load(std::stol(id(&keys)), t); });
@@ -154,6 +167,13 @@ class Subject {
     return *this;
   }
 
+  /// For the save of an element from the list: what the record holds beside the fields, and where it lies.
+  Subject& WithChildren(std::function<void(Record&)> fill, std::vector<ChildRows> tables) {
+    erased_.fill_children = [fill](void* r) { fill(Cast(r)); };
+    erased_.children = std::move(tables);
+    return *this;
+  }
+
   Subject& Check(CompanyFileTest& test) {
     CheckRecord(test, erased_);
     return *this;
@@ -162,6 +182,7 @@ class Subject {
   /// `load` is void(bool changed_only, Iterator** out).
   template <class Iterator, class Load>
   Subject& CheckListWith(CompanyFileTest& test, Load load) {
+    erased_.list = testing::internal::GetTypeName<Iterator>();
     conformance::CheckList(test, erased_, [&](bool changed_only, const Visit& visit) {
       const auto each = [&](const Record& element) { return visit(const_cast<Record*>(&element)), ""; };
       return test.Walk<Iterator>([&](Iterator** out) { load(changed_only, out); }, each) != "<failed>";
