@@ -140,6 +140,7 @@ Status Element::Add(DMTransaction* trans) {
 }
 
 Status Element::Update(DMTransaction* trans) {
+  if (Listing::IsListed(*this)) return SaveListed(*this, row_.account_id, trans);
   return Operation(Check::kUsable, trans, [&](DMTransaction* held) {
     PrepareWrite();
     Status user_row;
@@ -185,6 +186,7 @@ Status Element::UpdateDispIndex(const std::vector<DisplayIndexNextTag>& tags, DM
 }
 
 void Element::Reset(long id) {
+  Listing::Forget(*this);
   Clear();
   row_.account_id = id;
 }

@@ -58,9 +58,9 @@ const List<Element> kCurrencyList{
 
 }  // namespace
 
-Status Element::Load(long id, DMTransaction* trans) { return kCurrencies.Load(row_, {id}, trans); }
+Status Element::Load(long id, DMTransaction* trans) { return kCurrencies.Load(*this, row_, {id}, trans); }
 Status Element::Add(DMTransaction* trans) { return kCurrencies.Add(row_, trans); }
-Status Element::Update(DMTransaction* trans) { return kCurrencies.Update(row_, trans); }
+Status Element::Update(DMTransaction* trans) { return kCurrencies.Update(*this, row_, trans); }
 
 const Element* CurrencyEDIterator::GetNext() { return kCurrencyList.GetNext(*this, element_); }
 

@@ -45,9 +45,9 @@ const List<Element> kRateList{
 
 }  // namespace
 
-Status Element::Load(long id, DMTransaction* trans) { return kRates.Load(row_, {id}, trans); }
+Status Element::Load(long id, DMTransaction* trans) { return kRates.Load(*this, row_, {id}, trans); }
 Status Element::Add(DMTransaction* trans) { return kRates.Add(row_, trans); }
-Status Element::Update(DMTransaction* trans) { return kRates.Update(row_, trans); }
+Status Element::Update(DMTransaction* trans) { return kRates.Update(*this, row_, trans); }
 
 const Element* ExchangeRateHistoryEDIterator::GetNext() { return kRateList.GetNext(*this, element_); }
 

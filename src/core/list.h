@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/list_column.h"
+#include "core/listing.h"
 
 namespace kavro {
 
@@ -101,9 +102,12 @@ class List : public ListBase {
  public:
   List(ListShape shape, const ListColumns<Element>& columns) : ListBase(std::move(shape), columns) {}
 
-  /// The whole of an iterator's GetNext. It does not clear the element, and stays on a row that it cannot store.
+  /// The whole of an iterator's GetNext. It does not clear the element, and stays on a row that it cannot store. The
+  /// element keeps what it was filled with, for its Update.
   Element* GetNext(EditListIterator& iterator, Element& element) const {
-    return Fill(iterator, &element) ? &element : nullptr;
+    if (!Fill(iterator, &element)) return nullptr;
+    if constexpr (std::is_base_of_v<DMDatabase, Element>) Listing::Take(element, &element, sizeof(Element));
+    return &element;
   }
 };
 

@@ -45,6 +45,15 @@ void RestoreOnFailure(char* text, size_t size) {
   changes.push_back({text, std::vector<char>(text, text + length)});
 }
 
+void ForgetChangesIn(const void* object, size_t size) {
+  const char* begin = static_cast<const char*>(object);
+  std::erase_if(changes, [&](Change& change) {
+    if (change.text < begin || change.text >= begin + size) return false;
+    for (volatile char& byte : change.before) byte = 0;
+    return true;
+  });
+}
+
 void ChangeFlag::MarkSaved(const DMTransaction* trans) {
   if (!IsRaised()) return;
   std::shared_ptr<const DBMgr::UnitOfWork> level = trans ? trans->GetUnitOfWork() : nullptr;

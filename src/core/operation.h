@@ -49,6 +49,8 @@ Status Operation(FunctionRef<Status()> body, const SourceContext& where = Source
 /// Puts the text back as it is now when the outermost operation fails, so that the caller's element is as the caller
 /// left it. The text must outlive that operation: a field of the caller's element, not of a copy.
 void RestoreOnFailure(char* text, size_t size);
+/// Drops what RestoreOnFailure holds for the `size` bytes from `object`, a copy that ends before the operation does.
+void ForgetChangesIn(const void* object, size_t size);
 
 /// Enters a status into the history.
 inline Status Report(Status status, const SourceContext& where = SourceContext::Current()) {

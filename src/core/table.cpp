@@ -220,7 +220,18 @@ Status TableBase::TakeAbmId(void* row, DMTransaction* trans) const {
                                   : DMDatabase::GetNextAbmId(static_cast<char*>(row) + column->offset, trans);
 }
 
+void TableBase::NoteKeys(const void* row) const {
+  if (!Listing::IsRecording()) return;
+  for (const size_t key : keys_) {
+    const Column& column = columns_[key];
+    if (column.size > 0) {
+      Listing::Read(static_cast<const char*>(row) + column.offset, column.size, column.type == Output::kString);
+    }
+  }
+}
+
 Status TableBase::DBLoad(void* row, DMTransaction* trans, const SourceContext& where) const {
+  NoteKeys(row);
   std::vector<Output> outputs;
   AddOutputs(row, select_.columns, outputs);
   return Execute(trans, codes_.load, select_.sql, KeysOf(row), outputs, where);
@@ -305,7 +316,10 @@ Status JoinBase::DBLoad(std::initializer_list<void*> rows, DMTransaction* trans,
   std::vector<Output> outputs;
   outputs.reserve(column_count_);
   const auto* row = rows.begin();
-  for (const Member& member : members_) member.table->AddOutputs(*row++, member.columns, outputs);
+  for (const Member& member : members_) {
+    member.table->NoteKeys(*row);
+    member.table->AddOutputs(*row++, member.columns, outputs);
+  }
   const TableBase& first = *members_.front().table;
   return Execute(trans, first.codes().load, sql_, first.KeysOf(*rows.begin()), outputs, where);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/column.h"
+#include "core/listing.h"
 
 namespace kavro {
 
@@ -93,6 +94,8 @@ class TableBase {
   Status DeleteWhere(std::span<const Input> keys, DMTransaction* trans, const SourceContext& where) const;
   std::vector<Input> KeysOf(const void* row) const;
   void AddOutputs(void* row, const std::vector<size_t>& columns, std::vector<Output>& outputs) const;
+  /// A load finds the row by its keys, which then hold what is stored.
+  void NoteKeys(const void* row) const;
 
   const char* name_;
   std::vector<Column> columns_;
@@ -150,6 +153,19 @@ class Table : public TableBase {
   /// Trims and updates.
   Status Update(Row& row, DMTransaction* trans, Where where = SourceContext::Current()) const {
     return TableBase::Update(&row, {}, trans, where);
+  }
+
+  // The same for the one row of a list's element, found by a number: after its Load the element holds the whole
+  // record, and an element from the list is saved as SaveListed says.
+  Status Load(DMDatabase& element, Row& row, Keys keys, DMTransaction* trans,
+              Where where = SourceContext::Current()) const {
+    Listing::Forget(element);
+    return Load(row, keys, trans, where);
+  }
+  template <class Element>
+  Status Update(Element& element, Row& row, DMTransaction* trans, Where where = SourceContext::Current()) const {
+    if (Listing::IsListed(element)) return SaveListed(element, FirstKey(row).integer, trans);
+    return Update(row, trans, where);
   }
   /// Trims, gives the row these keys and updates.
   Status UpdateAt(Row& row, Keys keys, DMTransaction* trans, Where where = SourceContext::Current()) const {

@@ -49,8 +49,8 @@ const List<Element> kCategoryList{
 
 }  // namespace
 
-Status Element::Load(long id, DMTransaction* trans) { return kCategories.Load(row_, {id}, trans); }
-Status Element::Update(DMTransaction* trans) { return kCategories.Update(row_, trans); }
+Status Element::Load(long id, DMTransaction* trans) { return kCategories.Load(*this, row_, {id}, trans); }
+Status Element::Update(DMTransaction* trans) { return kCategories.Update(*this, row_, trans); }
 Status Element::UpdateParentAndSubLevel(DMTransaction* trans) { return kPlaceInTree.Update(row_, trans); }
 Status Element::Delete(long id, DMTransaction* trans) { return kCategories.Delete({id}, trans); }
 

@@ -159,6 +159,7 @@ void Element::Clear() {
 }
 
 void Element::ClearTo(long item_id) {
+  Listing::Forget(*this);
   Clear();
   item_.item_id = item_id;
 }
@@ -208,6 +209,11 @@ Status Element::Add(HasGroupedItems has_grouped_items, DMTransaction* trans) {
 }
 
 Status Element::Update(HasGroupedItems has_grouped_items, DMTransaction* trans) {
+  if (Listing::IsListed(*this)) {
+    return SaveListed<Element>(
+        *this, [&](Element& stored) { return stored.Load(item_.item_id, has_grouped_items, trans); },
+        [&](Element& whole) { return whole.Update(has_grouped_items, trans); });
+  }
   return ItemOperation(trans, [&](DMTransaction* held) {
     if (!has_grouped_items) return Status::GetNullPtrArg();
     kItems.TrimFields(item_);

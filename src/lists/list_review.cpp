@@ -137,9 +137,9 @@ const List<Element> kReviewList{
 
 }  // namespace
 
-Status Element::Load(long id, DMTransaction* trans) { return kReviews.Load(row_, {id}, trans); }
+Status Element::Load(long id, DMTransaction* trans) { return kReviews.Load(*this, row_, {id}, trans); }
 Status Element::Add(DMTransaction* trans) { return kReviews.Add(row_, trans); }
-Status Element::Update(DMTransaction* trans) { return kReviews.Update(row_, trans); }
+Status Element::Update(DMTransaction* trans) { return kReviews.Update(*this, row_, trans); }
 
 const Element* ListReviewEDIterator::GetNext() { return kReviewList.GetNext(*this, element_); }
 

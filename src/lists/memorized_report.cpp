@@ -44,9 +44,9 @@ const List<Element> kReportList{
 
 }  // namespace
 
-Status Element::Load(long id, DMTransaction* trans) { return kReports.Load(row_, {id}, trans); }
+Status Element::Load(long id, DMTransaction* trans) { return kReports.Load(*this, row_, {id}, trans); }
 Status Element::Add(DMTransaction* trans) { return kReports.Add(row_, trans); }
-Status Element::Update(DMTransaction* trans) { return kReports.Update(row_, trans); }
+Status Element::Update(DMTransaction* trans) { return kReports.Update(*this, row_, trans); }
 
 Status Element::BatchLoadDispIndex(DisplayIndexNextTag* tags, int count, DMTransaction* trans) {
   return LoadDisplayOrder(kReports, tags, count, trans);

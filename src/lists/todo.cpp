@@ -51,9 +51,9 @@ const List<Element> kTodoList{
 
 }  // namespace
 
-Status Element::Load(long id, DMTransaction* trans) { return kTodos.Load(row_, {id}, trans); }
+Status Element::Load(long id, DMTransaction* trans) { return kTodos.Load(*this, row_, {id}, trans); }
 Status Element::Add(DMTransaction* trans) { return kTodos.Add(row_, trans); }
-Status Element::Update(DMTransaction* trans) { return kTodos.Update(row_, trans); }
+Status Element::Update(DMTransaction* trans) { return kTodos.Update(*this, row_, trans); }
 
 const Element* TodoEDIterator::GetNext() { return kTodoList.GetNext(*this, element_); }
 

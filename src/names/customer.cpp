@@ -93,6 +93,7 @@ Status Element::Add(DMTransaction* trans) {
 }
 
 Status Element::Update(DMTransaction* trans) {
+  if (Listing::IsListed(*this)) return SaveListed(*this, row_.id, trans);
   return Operation(Check::kUsable, trans, [&](DMTransaction* held) {
     row_.company_id = 0;
     if (!row_.is_deleted) KAVRO_TRY(SaveShipTos(held));

@@ -88,6 +88,7 @@ Status Element::Add(DMTransaction* trans) {
 }
 
 Status Element::Update(DMTransaction* trans) {
+  if (Listing::IsListed(*this)) return SaveListed(*this, row_.id, trans);
   return Operation(Check::kUsable, trans, [&](DMTransaction* held) {
     kOthers.TrimFields(row_);
     row_.company_id = 0;

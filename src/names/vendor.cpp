@@ -111,6 +111,7 @@ Status Element::Add(DMTransaction* trans) {
 }
 
 Status Element::Update(DMTransaction* trans) {
+  if (Listing::IsListed(*this)) return SaveListed(*this, row_.id, trans);
   return Operation(Check::kUsable, trans, [&](DMTransaction* held) {
     TrimFields();
     row_.company_id = 0;

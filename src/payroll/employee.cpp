@@ -85,6 +85,7 @@ Status ExpireCurrentContact(long employee_id, DMTransaction* trans) {
 }  // namespace
 
 Status Element::Load(long id, DMTransaction* trans) {
+  Listing::Forget(*this);
   return Operation(Check::kUsable, trans, [&](DMTransaction* held) {
     KAVROEsEmployee& es = es_employee;
     Element::Clear();
@@ -112,6 +113,7 @@ Status Element::Add(DMTransaction* trans) {
 }
 
 Status Element::Update(DMTransaction* trans) {
+  if (Listing::IsListed(*this)) return SaveListed(*this, row_.employee_id, trans);
   return Operation(Check::kUsable, trans, [&](DMTransaction* held) {
     KAVRO_TRY(TrimAndLoadAbmId(row_, held));
     KAVRO_TRY_ROW(kEmployees.DBUpdate(row_, held));

@@ -59,9 +59,9 @@ const List<Element> kPaymentTemplateList{
 
 }  // namespace
 
-Status Element::Load(long id, DMTransaction* trans) { return kPaymentTemplates.Load(row_, {id}, trans); }
+Status Element::Load(long id, DMTransaction* trans) { return kPaymentTemplates.Load(*this, row_, {id}, trans); }
 Status Element::Add(DMTransaction* trans) { return kPaymentTemplates.Add(row_, trans); }
-Status Element::Update(DMTransaction* trans) { return kPaymentTemplates.Update(row_, trans); }
+Status Element::Update(DMTransaction* trans) { return kPaymentTemplates.Update(*this, row_, trans); }
 
 const Element* PaymentTemplateEDIterator::GetNext() { return kPaymentTemplateList.GetNext(*this, element_); }
 

@@ -100,6 +100,7 @@ const List<Element> kPayrollItemList{
 }  // namespace
 
 Status Element::Load(long id, DMTransaction* trans) {
+  Listing::Forget(*this);
   return Operation(Check::kUsable, trans, [&](DMTransaction* held) {
     tax_ = {};
     const Status status = kPayrollItems.Load(row_, {id}, held);
@@ -116,6 +117,7 @@ Status Element::Add(DMTransaction* trans) {
 }
 
 Status Element::Update(DMTransaction* trans) {
+  if (Listing::IsListed(*this)) return SaveListed(*this, row_.payroll_item_id, trans);
   return Operation(Check::kUsable, trans, [&](DMTransaction* held) {
     kPayrollItems.TrimFields(row_);
     row_.company_id = 0;

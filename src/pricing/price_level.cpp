@@ -47,9 +47,9 @@ const List<Element> kLevelList{
 
 }  // namespace
 
-Status Element::Load(long id, DMTransaction* trans) { return kLevels.Load(row_, {id}, trans); }
+Status Element::Load(long id, DMTransaction* trans) { return kLevels.Load(*this, row_, {id}, trans); }
 Status Element::Add(DMTransaction* trans) { return kLevels.Add(row_, trans); }
-Status Element::Update(DMTransaction* trans) { return kLevels.Update(row_, trans); }
+Status Element::Update(DMTransaction* trans) { return kLevels.Update(*this, row_, trans); }
 
 const Element* PriceLevelEDIterator::GetNext() { return kLevelList.GetNext(*this, element_); }
 

@@ -47,13 +47,20 @@ const List<Element> kScopeList{
 
 }  // namespace
 
-Status Element::Load(long id, DMTransaction* trans) { return kScopes.Load(row_, {id}, trans); }
+Status Element::Load(long id, DMTransaction* trans) { return kScopes.Load(*this, row_, {id}, trans); }
 
 Status Element::Add(DMTransaction* trans, DBReturnAutoPK read_back) {
   return AddGeneratingKey(kScopes, row_, row_.price_rule_scope_id, read_back, trans);
 }
 
-Status Element::Update(long id, DMTransaction* trans) { return kScopes.UpdateAt(row_, {id}, trans); }
+Status Element::Update(long id, DMTransaction* trans) {
+  if (Listing::IsListed(*this)) {
+    return SaveListed<Element>(
+        *this, [&](Element& stored) { return stored.Load(id, trans); },
+        [&](Element& whole) { return whole.Update(id, trans); });
+  }
+  return kScopes.UpdateAt(row_, {id}, trans);
+}
 Status Element::Delete(long id, DMTransaction* trans) { return DeleteAt(kScopes, row_, {id}, trans); }
 Status Element::DeleteByPriceRule(long rule, DMTransaction* trans) { return DeleteAt(kByRule, row_, {rule}, trans); }
 

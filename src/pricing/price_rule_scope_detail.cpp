@@ -43,13 +43,20 @@ const List<Element> kDetailList{
 
 }  // namespace
 
-Status Element::Load(long id, DMTransaction* trans) { return kDetails.Load(row_, {id}, trans); }
+Status Element::Load(long id, DMTransaction* trans) { return kDetails.Load(*this, row_, {id}, trans); }
 
 Status Element::Add(DMTransaction* trans, DBReturnAutoPK read_back) {
   return AddGeneratingKey(kDetails, row_, row_.price_rule_scope_detail_id, read_back, trans);
 }
 
-Status Element::Update(long id, DMTransaction* trans) { return kDetails.UpdateAt(row_, {id}, trans); }
+Status Element::Update(long id, DMTransaction* trans) {
+  if (Listing::IsListed(*this)) {
+    return SaveListed<Element>(
+        *this, [&](Element& stored) { return stored.Load(id, trans); },
+        [&](Element& whole) { return whole.Update(id, trans); });
+  }
+  return kDetails.UpdateAt(row_, {id}, trans);
+}
 Status Element::Delete(long id, DMTransaction* trans) { return DeleteAt(kByKey, row_, {id}, trans); }
 
 Status Element::DeleteByPriceRuleScope(long scope, DMTransaction* trans) {

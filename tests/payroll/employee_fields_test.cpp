@@ -202,16 +202,22 @@ conformance::Subject<Record> Employees() {
         employee.GetCurrentContact()->SetNameId(employee.GetEmployeeId());
         return employee.Add(trans);
       })
-      .WithChildren(FillChildren, {
-                                      {"abmc_custom_field",
-                                       "abm_id IN (SELECT employee_abm_id FROM abmc_employee "
-                                       "WHERE employee_id = {})"},
-                                      {"es_direct_deposit", "employee_id = {}"},
-                                      {"es_employee_payroll_item", owned},
-                                      {"es_employee_tax_other", owned},
-                                      {"es_employee_hr_comp_hist", owned},
-                                      {"es_employee_hr_loa_hist", owned},
-                                  });
+      .WithChildren(FillChildren,
+                    {
+                        {"abmc_custom_field",
+                         "abm_id IN (SELECT employee_abm_id FROM abmc_employee "
+                         "WHERE employee_id = {})"},
+                        {"es_direct_deposit", "employee_id = {}"},
+                        {"es_employee_payroll_item", owned},
+                        {"es_employee_tax_other", owned},
+                        {"es_employee_hr_comp_hist", owned},
+                        {"es_employee_hr_loa_hist", owned},
+                    })
+      .WithSecret("es_employee", "birth_date", [](const Record& employee) {
+        char plain[257];
+        employee.es_employee.GetBirthDate(plain);
+        return std::string(plain);
+      });
 }
 
 TEST_F(EmployeeFieldsTest, Record) { Employees().Check(*this); }

@@ -233,12 +233,15 @@ class Checker {
     if (!subject_.load) return stored;
     const auto record = subject_.make();
     EXPECT_OK(subject_.load(record.get(), Filled(key, 0).get(), test_.trans));
+    const auto decipher = [&](const std::string& table, const std::string& column, const std::string& plain) {
+      TableRows& rows = stored.at(table);
+      const auto at = std::ranges::find(rows.columns, column) - rows.columns.begin();
+      for (auto& row : rows.rows) row.at(static_cast<size_t>(at)) = "deciphered '" + plain + "'";
+    };
     for (const Field& field : subject_.fields) {
-      if (!field.enciphered) continue;
-      TableRows& rows = stored[TableOf(field)];
-      const auto column = std::ranges::find(rows.columns, field.column) - rows.columns.begin();
-      for (auto& row : rows.rows) row.at(static_cast<size_t>(column)) = "deciphered '" + field.get(record.get()) + "'";
+      if (field.enciphered) decipher(TableOf(field), field.column, field.get(record.get()));
     }
+    for (const Secret& secret : subject_.secrets) decipher(secret.table, secret.column, secret.get(record.get()));
     return stored;
   }
 

@@ -110,6 +110,13 @@ struct ChildRows {
   std::string where;
 };
 
+/// An enciphered column that is no field of the record's description, and how to read it from a loaded record.
+struct Secret {
+  std::string table;
+  std::string column;
+  std::function<std::string(const void* record)> get;
+};
+
 /// The description without the record's type; see Subject.
 struct Erased {
   std::string table;
@@ -122,6 +129,8 @@ struct Erased {
   /// Gives a record whose fields are set its children, which lie in `children`.
   std::function<void(void*)> fill_children{};
   std::vector<ChildRows> children{};
+  /// Compared deciphered, as the fields that are Enciphered.
+  std::vector<Secret> secrets{};
   std::function<Util::Status(void* record, void* keys, Transaction)> load{};
   std::function<Util::Status(void*, Transaction)> add{};
   std::function<Util::Status(void*, Transaction)> update{};
@@ -173,6 +182,10 @@ class Subject {
     erased_.children = std::move(tables);
     return *this;
   }
+  Subject& WithSecret(std::string table, std::string column, std::function<std::string(const Record&)> get) {
+    erased_.secrets.push_back({std::move(table), std::move(column), [get](const void* r) { return get(Cast(r)); }});
+    return *this;
+  }
 
   Subject& Check(CompanyFileTest& test) {
     CheckRecord(test, erased_);
@@ -199,6 +212,7 @@ class Subject {
 
  private:
   static Record& Cast(void* record) { return *static_cast<Record*>(record); }
+  static const Record& Cast(const void* record) { return *static_cast<const Record*>(record); }
 
   Erased erased_;
 };

@@ -289,8 +289,8 @@ class KAVRO_API KAVROItemEditListElement : public KAVROEditListElement {
 };
 
 /// Its elements lack the two lists, the abm id, the attributes id, the value on hand, the latest target and its date,
-/// the internal modification time and the subtotal fields, and both their halves count as changed: Load an item
-/// before you Update it. A text that does not fit is left empty, and the walk goes on.
+/// the internal modification time and the subtotal fields, and both their halves count as changed. An Update of one
+/// keeps these as stored (see ElementIterator). A text that does not fit is left empty, and the walk goes on.
 class KAVRO_API ItemEDIterator : public kavro::ElementIterator<KAVROItemEditListElement> {
  public:
   using ElementIterator::ElementIterator;

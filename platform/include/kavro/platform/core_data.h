@@ -2,6 +2,13 @@
 
 #include <kavro/platform/database_manager.h>
 
+#include <memory>
+#include <vector>
+
+namespace kavro {
+struct Listing;
+}
+
 /// The base of every record and list class.
 class KAVRO_API DMDatabase {
  public:
@@ -21,6 +28,11 @@ class KAVRO_API DMDatabase {
   static Util::Status GetNextAbmId(char* abm_id, DBMgr::DMTransaction* trans);
   /// Writes the wall-clock time as 'yyyymmddhhnnss.sss'.
   static Util::Status GetUTCTime(char* stamp);
+
+ private:
+  friend struct kavro::Listing;
+  /// What a list filled this object with, byte for byte; null unless it came from a list and was not loaded since.
+  std::shared_ptr<std::vector<char>> listed_;
 };
 
 /// Strips the blanks from both ends of a text, in place.

@@ -1,0 +1,77 @@
+// An element from a list holds only the list's columns. Its Update first reads the record as the record's Load does,
+// and keeps of it what the element lacks, so that a save changes only what the list read and what the caller changed.
+#pragma once
+
+#include <kavro/platform/core_data.h>
+
+#include <vector>
+
+#include "core/operation.h"
+
+namespace kavro {
+
+struct Listing {
+  /// Something that a record's Load filled: a field, or a list of children, which `merge` puts under another one.
+  struct Place {
+    size_t offset;
+    size_t size;
+    bool is_text;
+    void (*merge)(void* into, const void* from);
+  };
+
+  static bool IsListed(const DMDatabase& object) { return object.listed_ != nullptr; }
+  /// After a Load the object holds the whole record.
+  static void Forget(DMDatabase& object) { object.listed_.reset(); }
+  /// Keeps what a list has just filled the object with: `size` bytes from `whole`, the object that holds it all.
+  static void Take(DMDatabase& object, const void* whole, size_t size);
+
+  static bool IsRecording() { return recording_ != nullptr; }
+  /// What statements and child lists call for what they fill in memory, while a Recording runs.
+  static void Read(const void* place, size_t size, bool is_text) {
+    if (recording_) Note(place, size, is_text, nullptr);
+  }
+  static void ReadList(const void* list, void (*merge)(void* into, const void* from)) {
+    if (recording_) Note(list, 0, false, merge);
+  }
+
+  /// Runs `load` and adds to `places` what it fills within the `size` bytes from `whole`.
+  static Status Recording(const void* whole, size_t size, std::vector<Place>& places, FunctionRef<Status()> load);
+  /// Takes into `whole`, a copy of the listed `element`, from `stored` every field that the element and its list both
+  /// leave empty, and every stored child at a position that the element leaves free.
+  static void Complete(const DMDatabase& element, char* whole, const char* stored, const std::vector<Place>& places);
+
+ private:
+  struct Recorder;
+  static void Note(const void* place, size_t size, bool is_text, void (*merge)(void*, const void*));
+  static inline Recorder* recording_ = nullptr;
+};
+
+/// The Update of an element that IsListed: reads the record with `load`, takes from it what the element lacks, and
+/// saves that with `update`, the record's own Update. Then the element holds the whole record; when the save fails or
+/// meets no row, it is as it was.
+template <class Element>
+Status SaveListed(Element& element, FunctionRef<Status(Element&)> load, FunctionRef<Status(Element&)> update) {
+  return Operation([&] {
+    Element stored;
+    std::vector<Listing::Place> places;
+    KAVRO_TRY_ROW(Listing::Recording(&stored, sizeof stored, places, [&] { return load(stored); }));
+    Element whole = element;
+    Listing::Forget(whole);
+    Listing::Complete(element, reinterpret_cast<char*>(&whole), reinterpret_cast<const char*>(&stored), places);
+    Status status = update(whole);
+    // The copy is gone before the operation ends, and the element was never touched.
+    ForgetChangesIn(&whole, sizeof whole);
+    if (status.Succeeded() && !IsNoRecord(status)) element = whole;
+    return status;
+  });
+}
+
+/// The same for a record whose Load takes the id and the transaction, and whose Update the transaction.
+template <class Element>
+Status SaveListed(Element& element, long id, DMTransaction* trans) {
+  return SaveListed<Element>(
+      element, [&](Element& stored) { return stored.Load(id, trans); },
+      [&](Element& whole) { return whole.Update(trans); });
+}
+
+}  // namespace kavro
