@@ -106,7 +106,7 @@ class List : public ListBase {
   /// element keeps what it was filled with, for its Update.
   Element* GetNext(EditListIterator& iterator, Element& element) const {
     if (!Fill(iterator, &element)) return nullptr;
-    if constexpr (std::is_base_of_v<DMDatabase, Element>) Listing::Take(element, &element, sizeof(Element));
+    if constexpr (std::is_base_of_v<DMDatabase, Element>) Listing::Take(element);
     return &element;
   }
 };

@@ -12,13 +12,6 @@ struct Listing::Recorder {
   std::vector<Place>& places;
 };
 
-void Listing::Take(DMDatabase& object, const void* whole, size_t size) {
-  // An iterator fills its one element again and again; a copy that the caller made keeps the image it was made with.
-  if (!object.listed_ || object.listed_.use_count() > 1) object.listed_ = std::make_shared<std::vector<char>>();
-  object.listed_->resize(size);
-  std::memcpy(object.listed_->data(), whole, size);
-}
-
 Status Listing::Recording(const void* whole, size_t size, std::vector<Place>& places, FunctionRef<Status()> load) {
   Recorder recorder{static_cast<const char*>(whole), size, places};
   Recorder* const outer = std::exchange(recording_, &recorder);
@@ -34,18 +27,24 @@ void Listing::Note(const void* place, size_t size, bool is_text, void (*merge)(v
 }
 
 void Listing::Complete(const DMDatabase& element, char* whole, const char* stored, const std::vector<Place>& places) {
-  const std::vector<char>& listed = *element.listed_;
-  const auto empty = [](const char* field, const Place& place) {
-    return place.is_text ? field[0] == '\0' : std::all_of(field, field + place.size, [](char c) { return c == 0; });
+  // An iterator's own element is still as the list filled it.
+  const char* filled = element.filled_ ? reinterpret_cast<const char*>(&element) - element.filled_->offset : nullptr;
+  const auto was_set = [&](size_t at) {
+    return filled ? filled[at] != 0 : ((*element.listed_)[at / 8] >> at % 8 & 1) != 0;
   };
+  const size_t listed_size = filled ? element.filled_->size : element.listed_->size() * 8;
   for (const Place& place : places) {
     char* mine = whole + place.offset;
     if (place.merge) {
       place.merge(mine, stored + place.offset);
-    } else if (place.offset + place.size <= listed.size() && empty(mine, place) &&
-               empty(listed.data() + place.offset, place)) {
-      std::memcpy(mine, stored + place.offset, place.size);
+      continue;
     }
+    // A text is empty when its first byte is 0, anything else when all are.
+    const size_t end = place.offset + (place.is_text ? 1 : place.size);
+    if (end > listed_size || std::any_of(mine, whole + end, [](char c) { return c != 0; })) continue;
+    bool listed_empty = true;
+    for (size_t at = place.offset; at < end && listed_empty; ++at) listed_empty = !was_set(at);
+    if (listed_empty) std::memcpy(mine, stored + place.offset, place.size);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "core/offset.h"
 #include "core/operation.h"
 
 namespace kavro {
@@ -19,11 +20,20 @@ struct Listing {
     void (*merge)(void* into, const void* from);
   };
 
-  static bool IsListed(const DMDatabase& object) { return object.listed_ != nullptr; }
+  static bool IsListed(const DMDatabase& object) { return object.filled_ || object.listed_; }
   /// After a Load the object holds the whole record.
-  static void Forget(DMDatabase& object) { object.listed_.reset(); }
-  /// Keeps what a list has just filled the object with: `size` bytes from `whole`, the object that holds it all.
-  static void Take(DMDatabase& object, const void* whole, size_t size);
+  static void Forget(DMDatabase& object) {
+    object.filled_ = nullptr;
+    object.listed_.reset();
+  }
+  /// Marks the element that a list has just filled. A copy of it keeps an image of it as it is then.
+  template <class Element>
+  static void Take(Element& element) {
+    static const DMDatabase::Filled shape{OffsetOfBase<Element, DMDatabase>(), sizeof(Element)};
+    DMDatabase& object = element;
+    object.listed_.reset();
+    object.filled_ = &shape;
+  }
 
   static bool IsRecording() { return recording_ != nullptr; }
   /// What statements and child lists call for what they fill in memory, while a Recording runs.

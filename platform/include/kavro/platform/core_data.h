@@ -18,8 +18,14 @@ class KAVRO_API DMDatabase {
   static constexpr unsigned kAbmIdSize = 17;
 
   DMDatabase() = default;
-  DMDatabase(const DMDatabase&) = default;
-  DMDatabase& operator=(const DMDatabase&) = default;
+  DMDatabase(const DMDatabase& other) : listed_(ListedOf(other)) {}
+  DMDatabase& operator=(const DMDatabase& other) {
+    if (this != &other) {
+      listed_ = ListedOf(other);
+      filled_ = nullptr;
+    }
+    return *this;
+  }
   virtual ~DMDatabase() = default;
 
   /// Copies a text into `size` bytes, its NUL included. 0, or a negative code with nothing stored.
@@ -31,8 +37,26 @@ class KAVRO_API DMDatabase {
 
  private:
   friend struct kavro::Listing;
-  /// What a list filled this object with, byte for byte; null unless it came from a list and was not loaded since.
-  std::shared_ptr<std::vector<char>> listed_;
+
+  /// Where the object that a list fills begins, before this part of it, and its size.
+  struct Filled {
+    size_t offset;
+    size_t size;
+  };
+  /// A copy of what a list has just filled notes which of the object's bytes are not 0, a bit each.
+  static std::shared_ptr<const std::vector<unsigned char>> ListedOf(const DMDatabase& other) {
+    if (!other.filled_) return other.listed_;
+    const unsigned char* whole = reinterpret_cast<const unsigned char*>(&other) - other.filled_->offset;
+    auto set = std::make_shared<std::vector<unsigned char>>((other.filled_->size + 7) / 8);
+    for (size_t i = 0; i < other.filled_->size; ++i)
+      (*set)[i / 8] |= static_cast<unsigned char>((whole[i] != 0) << i % 8);
+    return set;
+  }
+
+  // What a list filled the object with: the object itself while it is a list's element, and which bytes were set
+  // when a copy of it was made. Neither is there unless the object came from a list and was not loaded since.
+  const Filled* filled_ = nullptr;
+  std::shared_ptr<const std::vector<unsigned char>> listed_;
 };
 
 /// Strips the blanks from both ends of a text, in place.
