@@ -15,6 +15,43 @@ bool abm_seeded = false;
 
 }  // namespace
 
+DMDatabase& DMDatabase::operator=(const DMDatabase& other) {
+  if (this != &other) {
+    listed_ = ListedOf(other);
+    filled_ = nullptr;
+  }
+  return *this;
+}
+
+std::shared_ptr<DMDatabase::Listed> DMDatabase::ListedOf(const DMDatabase& other) {
+  if (!other.filled_) return other.listed_;
+  const Filled& shape = *other.filled_;
+  const char* whole = reinterpret_cast<const char*>(&other) - shape.offset;
+  auto listed = std::make_shared<Listed>(Listed{.shape = shape});
+  for (size_t at = 0; at < shape.size;) {
+    const size_t begin = at;
+    while (at < shape.size && whole[at] != 0) ++at;
+    if (at > begin) {
+      listed->runs.push_back({static_cast<unsigned>(begin), static_cast<unsigned>(at - begin)});
+      listed->bytes.insert(listed->bytes.end(), whole + begin, whole + at);
+    }
+    while (at < shape.size && whole[at] == 0) ++at;
+  }
+  return listed;
+}
+
+void DMDatabase::NoteListedSet(const void* field, size_t size) {
+  // Before the first write the iterator's element is still as the list filled it.
+  if (filled_) {
+    listed_ = ListedOf(*this);
+    filled_ = nullptr;
+  } else if (listed_.use_count() > 1) {
+    listed_ = std::make_shared<Listed>(*listed_);
+  }
+  const char* whole = reinterpret_cast<const char*>(this) - listed_->shape.offset;
+  listed_->set.push_back({static_cast<unsigned>(static_cast<const char*>(field) - whole), static_cast<unsigned>(size)});
+}
+
 void DBMgr::ReseedAbmIds() { abm_seeded = false; }
 
 Util::Status DMDatabase::GetNextAbmId(char* abm_id, DBMgr::DMTransaction* /*trans*/) {

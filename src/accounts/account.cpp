@@ -153,6 +153,7 @@ Status Element::Update(DMTransaction* trans) {
 }
 
 void Element::Clear() {
+  ForgetList();
   row_ = {};
   changed_ = {};
 }
@@ -186,7 +187,6 @@ Status Element::UpdateDispIndex(const std::vector<DisplayIndexNextTag>& tags, DM
 }
 
 void Element::Reset(long id) {
-  Listing::Forget(*this);
   Clear();
   row_.account_id = id;
 }

@@ -105,6 +105,8 @@ class List : public ListBase {
   /// The whole of an iterator's GetNext. It does not clear the element, and stays on a row that it cannot store. The
   /// element keeps what it was filled with, for its Update.
   Element* GetNext(EditListIterator& iterator, Element& element) const {
+    // What the fill's own setters write is no change of the caller's.
+    if constexpr (std::is_base_of_v<DMDatabase, Element>) Listing::Forget(element);
     if (!Fill(iterator, &element)) return nullptr;
     if constexpr (std::is_base_of_v<DMDatabase, Element>) Listing::Take(element);
     return &element;

@@ -27,24 +27,36 @@ void Listing::Note(const void* place, size_t size, bool is_text, void (*merge)(v
 }
 
 void Listing::Complete(const DMDatabase& element, char* whole, const char* stored, const std::vector<Place>& places) {
-  // An iterator's own element is still as the list filled it.
-  const char* filled = element.filled_ ? reinterpret_cast<const char*>(&element) - element.filled_->offset : nullptr;
-  const auto was_set = [&](size_t at) {
-    return filled ? filled[at] != 0 : ((*element.listed_)[at / 8] >> at % 8 & 1) != 0;
+  // What the list filled the element with; an iterator's own element is still as it was filled.
+  const DMDatabase::Listed* copy = element.listed_.get();
+  std::vector<char> image;
+  const char* listed = reinterpret_cast<const char*>(&element) - (copy ? 0 : element.filled_->offset);
+  const size_t size = copy ? copy->shape.size : element.filled_->size;
+  if (copy) {
+    image.resize(size);
+    const char* bytes = copy->bytes.data();
+    for (const DMDatabase::Span& run : copy->runs) {
+      std::memcpy(&image[run.offset], bytes, run.size);
+      bytes += run.size;
+    }
+    listed = image.data();
+  }
+  const auto set_since = [&](const Place& place) {
+    return copy && std::any_of(copy->set.begin(), copy->set.end(), [&](const DMDatabase::Span& set) {
+             return set.offset < place.offset + place.size && place.offset < set.offset + set.size;
+           });
   };
-  const size_t listed_size = filled ? element.filled_->size : element.listed_->size() * 8;
+
   for (const Place& place : places) {
     char* mine = whole + place.offset;
     if (place.merge) {
       place.merge(mine, stored + place.offset);
       continue;
     }
-    // A text is empty when its first byte is 0, anything else when all are.
-    const size_t end = place.offset + (place.is_text ? 1 : place.size);
-    if (end > listed_size || std::any_of(mine, whole + end, [](char c) { return c != 0; })) continue;
-    bool listed_empty = true;
-    for (size_t at = place.offset; at < end && listed_empty; ++at) listed_empty = !was_set(at);
-    if (listed_empty) std::memcpy(mine, stored + place.offset, place.size);
+    if (place.offset + place.size > size || set_since(place)) continue;
+    const char* filled = listed + place.offset;
+    const bool kept = place.is_text ? strncmp(mine, filled, place.size) == 0 : memcmp(mine, filled, place.size) == 0;
+    if (kept) std::memcpy(mine, stored + place.offset, place.size);
   }
 }
 

@@ -22,11 +22,8 @@ struct Listing {
 
   static bool IsListed(const DMDatabase& object) { return object.filled_ || object.listed_; }
   /// After a Load the object holds the whole record.
-  static void Forget(DMDatabase& object) {
-    object.filled_ = nullptr;
-    object.listed_.reset();
-  }
-  /// Marks the element that a list has just filled. A copy of it keeps an image of it as it is then.
+  static void Forget(DMDatabase& object) { object.ForgetList(); }
+  /// Marks the element that a list has just filled. A copy of it keeps what it holds then.
   template <class Element>
   static void Take(Element& element) {
     static const DMDatabase::Filled shape{OffsetOfBase<Element, DMDatabase>(), sizeof(Element)};
@@ -46,8 +43,8 @@ struct Listing {
 
   /// Runs `load` and adds to `places` what it fills within the `size` bytes from `whole`.
   static Status Recording(const void* whole, size_t size, std::vector<Place>& places, FunctionRef<Status()> load);
-  /// Takes into `whole`, a copy of the listed `element`, from `stored` every field that the element and its list both
-  /// leave empty, and every stored child at a position that the element leaves free.
+  /// Takes into `whole`, a copy of the listed `element`, from `stored` every field that no setter wrote and that holds
+  /// what the list left in it, and every stored child at a position that the element leaves free.
   static void Complete(const DMDatabase& element, char* whole, const char* stored, const std::vector<Place>& places);
 
  private:
@@ -56,19 +53,22 @@ struct Listing {
   static inline Recorder* recording_ = nullptr;
 };
 
-/// The Update of an element that IsListed: reads the record with `load`, takes from it what the element lacks, and
-/// saves that with `update`, the record's own Update. Then the element holds the whole record; when the save fails or
-/// meets no row, it is as it was.
+/// Runs `step`, the record's own Update or Delete, for an element that IsListed: reads the record with `load`, takes
+/// from it what the element lacks, and runs `step` on that; on a record that is not stored, on the element as it is.
+/// Then the element holds what `step` left; when `step` fails or meets no row, it is as it was.
 template <class Element>
-Status SaveListed(Element& element, FunctionRef<Status(Element&)> load, FunctionRef<Status(Element&)> update) {
+Status OnWhole(Element& element, FunctionRef<Status(Element&)> load, FunctionRef<Status(Element&)> step) {
   return Operation([&] {
     Element stored;
     std::vector<Listing::Place> places;
-    KAVRO_TRY_ROW(Listing::Recording(&stored, sizeof stored, places, [&] { return load(stored); }));
+    const Status loaded = Listing::Recording(&stored, sizeof stored, places, [&] { return load(stored); });
+    KAVRO_TRY(loaded);
     Element whole = element;
     Listing::Forget(whole);
-    Listing::Complete(element, reinterpret_cast<char*>(&whole), reinterpret_cast<const char*>(&stored), places);
-    Status status = update(whole);
+    if (!IsNoRecord(loaded)) {
+      Listing::Complete(element, reinterpret_cast<char*>(&whole), reinterpret_cast<const char*>(&stored), places);
+    }
+    Status status = step(whole);
     // The copy is gone before the operation ends, and the element was never touched.
     ForgetChangesIn(&whole, sizeof whole);
     if (status.Succeeded() && !IsNoRecord(status)) element = whole;
@@ -76,10 +76,10 @@ Status SaveListed(Element& element, FunctionRef<Status(Element&)> load, Function
   });
 }
 
-/// The same for a record whose Load takes the id and the transaction, and whose Update the transaction.
+/// The Update of an element that IsListed, for a record whose Load takes the id and the transaction.
 template <class Element>
 Status SaveListed(Element& element, long id, DMTransaction* trans) {
-  return SaveListed<Element>(
+  return OnWhole<Element>(
       element, [&](Element& stored) { return stored.Load(id, trans); },
       [&](Element& whole) { return whole.Update(trans); });
 }

@@ -152,6 +152,7 @@ Status MoveToCategory(std::span<const int> ids, long category_id, DMTransaction*
 }  // namespace
 
 void Element::Clear() {
+  ForgetList();
   static_cast<Row&>(item_) = {};
   item_.grouped_items.Clear();
   item_.custom_fields.Clear();
@@ -159,7 +160,6 @@ void Element::Clear() {
 }
 
 void Element::ClearTo(long item_id) {
-  Listing::Forget(*this);
   Clear();
   item_.item_id = item_id;
 }
@@ -210,7 +210,7 @@ Status Element::Add(HasGroupedItems has_grouped_items, DMTransaction* trans) {
 
 Status Element::Update(HasGroupedItems has_grouped_items, DMTransaction* trans) {
   if (Listing::IsListed(*this)) {
-    return SaveListed<Element>(
+    return OnWhole<Element>(
         *this, [&](Element& stored) { return stored.Load(item_.item_id, has_grouped_items, trans); },
         [&](Element& whole) { return whole.Update(has_grouped_items, trans); });
   }

@@ -95,7 +95,6 @@ template <class Element>
 Status LoadName(Element& name, NameRow& row, long id, DMTransaction* trans, FunctionRef<Status(DMTransaction*)> read,
                 const SourceContext& where = SourceContext::Current()) {
   const auto body = [&](DMTransaction* held) {
-    Listing::Forget(name);
     name.Clear();
     row.id = id;
     return read(held);

@@ -124,6 +124,11 @@ Status Element::Update(DMTransaction* trans) {
 }
 
 Status Element::Delete(DMTransaction* trans) {
+  if (Listing::IsListed(*this)) {
+    return OnWhole<Element>(
+        *this, [&](Element& stored) { return stored.Load(row_.id, trans); },
+        [&](Element& whole) { return whole.Delete(trans); });
+  }
   return DeleteInOwnTransaction("KAVROVendorEditListElement::Delete", trans, [&](DMTransaction* held) {
     row_.company_id = 0;
     KAVRO_TRY(kVendors.RetireChildren(*this, held));

@@ -85,7 +85,6 @@ Status ExpireCurrentContact(long employee_id, DMTransaction* trans) {
 }  // namespace
 
 Status Element::Load(long id, DMTransaction* trans) {
-  Listing::Forget(*this);
   return Operation(Check::kUsable, trans, [&](DMTransaction* held) {
     KAVROEsEmployee& es = es_employee;
     Element::Clear();
@@ -139,6 +138,7 @@ Status Element::Delete(DMTransaction* trans) {
 }
 
 void Element::Clear() {
+  ForgetList();
   row_ = {};
   contact_.Clear();
   custom_fields_.Clear();

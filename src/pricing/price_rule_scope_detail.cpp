@@ -51,7 +51,7 @@ Status Element::Add(DMTransaction* trans, DBReturnAutoPK read_back) {
 
 Status Element::Update(long id, DMTransaction* trans) {
   if (Listing::IsListed(*this)) {
-    return SaveListed<Element>(
+    return OnWhole<Element>(
         *this, [&](Element& stored) { return stored.Load(id, trans); },
         [&](Element& whole) { return whole.Update(id, trans); });
   }

@@ -34,15 +34,10 @@ Status SetText(Element& element, long (Element::*set)(const char*), const std::s
   return CopyStatus((element.*set)(text.c_str()));
 }
 
-template <class Element>
-void TakeStamps(Element& element, const Rule& rule) {
-  element.SetTimestampTms(rule.GetTimestampTms());
-  element.SetModtimestampTms(rule.GetModtimestampTms());
-}
-
 Status AddDetail(const ScopeDetail& detail, long scope_id, const Rule& rule, DMTransaction* trans) {
   KAVROPriceRuleScopeDetailEditListElement element;
-  TakeStamps(element, rule);
+  element.SetTimestampTms(rule.GetTimestampTms());
+  element.SetModtimestampTms(rule.GetModtimestampTms());
   element.SetPriceRuleScopeId(scope_id);
   element.SetEntityId(detail.entity_id);
   KAVRO_TRY(SetText(element, &KAVROPriceRuleScopeDetailEditListElement::SetValue, detail.value));
@@ -51,7 +46,8 @@ Status AddDetail(const ScopeDetail& detail, long scope_id, const Rule& rule, DMT
 
 Status AddScope(Scope& scope, const Rule& rule, DMTransaction* trans) {
   KAVROPriceRuleScopeEditListElement element;
-  TakeStamps(element, rule);
+  element.SetTimestampTms(rule.GetTimestampTms());
+  element.SetModtimestampTms(rule.GetModtimestampTms());
   element.SetPriceRuleId(rule.GetPriceRuleId());
   element.SetEntityTypeId(scope.entity_type_id);
   element.SetColumnId(scope.column_id);
@@ -67,7 +63,8 @@ Status AddScope(Scope& scope, const Rule& rule, DMTransaction* trans) {
 
 Status AddItem(const KAVROPriceRuleItem& item, const Rule& rule, DMTransaction* trans) {
   KAVROPriceRuleItemEditListElement element;
-  TakeStamps(element, rule);
+  element.SetTimestampTms(rule.GetTimestampTms());
+  element.SetModtimestampTms(rule.GetModtimestampTms());
   element.SetPriceRuleId(rule.GetPriceRuleId());
   element.SetItemId(item.item_id);
   KAVRO_TRY(SetText(element, &KAVROPriceRuleItemEditListElement::SetComputedPriceAmt, item.computed_price_amt));

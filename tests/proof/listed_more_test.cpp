@@ -16,7 +16,9 @@ using ItemSite = KAVROItemSiteEditListElement;
 
 class ListedMoreTest : public CompanyFileTest {
  protected:
-  ListedMoreTest() { KAVROEmployeeEditListElement::ResetErrorsSeenAndProvideMsgProc([](const char*) {}); }
+  ListedMoreTest() {
+    KAVROEmployeeEditListElement::ResetErrorsSeenAndProvideMsgProc([](const char*) {});
+  }
   ~ListedMoreTest() override { KAVROEmployeeEditListElement::ResetErrorsSeenAndProvideMsgProc(nullptr); }
 
   template <class Iterator, class Element, class Load>
@@ -77,10 +79,9 @@ TEST_F(ListedMoreTest, TheDeleteOfAListedRootCustomerExpiresItsAddresses) {
     address.SetName("Dock");
     ASSERT_OK(address.Add(trans));
 
-    Customer doomed =
-        listed ? Listed<CustomerEDIterator>([&](auto out) { CustomerEditList().Load(out, trans); },
-                                            &Customer::GetCustomerId, 1)
-               : customer;
+    Customer doomed = listed ? Listed<CustomerEDIterator>([&](auto out) { CustomerEditList().Load(out, trans); },
+                                                          &Customer::GetCustomerId, 1)
+                             : customer;
     ASSERT_OK(doomed.Delete(trans));
     EXPECT_EQ(Sql("SELECT count(*) FROM abmc_ship_to WHERE expired_date IS NULL"), "0")
         << (listed ? "from the list" : "as added");
@@ -93,7 +94,7 @@ TEST_F(ListedMoreTest, TheDeleteOfAListedRootCustomerExpiresItsAddresses) {
 TEST_F(ListedMoreTest, AnItemSiteFromTheShortColumnsKeepsNoOtherRowsValues) {
   Sql("INSERT INTO abmc_item_site (item_site_id, item_id, site_id, name, qnty_on_hand, is_deleted_bool) "
       "VALUES (1, 1, 7, 'first', 5, 0), (2, 2, 7, 'second', 9, 0)");
-  const std::string stored = Sql("SELECT name, qnty_on_hand FROM abmc_item_site WHERE item_site_id = 2");
+  const std::string stored = Sql("SELECT name, qnty_on_hand * 1.0 FROM abmc_item_site WHERE item_site_id = 2");
   ItemSiteEDIterator* loaded = nullptr;
   ItemSiteEditList().Load(&loaded, trans);
   ASSERT_NE(loaded, nullptr);
@@ -104,7 +105,7 @@ TEST_F(ListedMoreTest, AnItemSiteFromTheShortColumnsKeepsNoOtherRowsValues) {
   ASSERT_EQ(second->GetItemSiteId(), 2);
   ItemSite copy = *second;
   ASSERT_OK(copy.Update(trans));
-  EXPECT_EQ(Sql("SELECT name, qnty_on_hand FROM abmc_item_site WHERE item_site_id = 2"), stored);
+  EXPECT_EQ(Sql("SELECT name, qnty_on_hand * 1.0 FROM abmc_item_site WHERE item_site_id = 2"), stored);
 }
 
 // Saved in the caller's level and rolled back, the element is saved again as the caller left it, over the record as
@@ -142,8 +143,9 @@ TEST_F(ListedMoreTest, AClearedElementSavedUnderAnotherIdDoesNotHangOnTheFirstRe
     listed.SetAccountId(2);
     ASSERT_EQ(listed.SetName("Second"), 0);
     ASSERT_OK(listed.Update(trans));
-    outcomes.push_back(Sql("SELECT name, description, cc_memo FROM abmc_account_user JOIN abmc_account_internal "
-                           "USING (account_id) WHERE account_id = 2"));
+    outcomes.push_back(
+        Sql("SELECT name, description, cc_memo FROM abmc_account_user JOIN abmc_account_internal "
+            "USING (account_id) WHERE account_id = 2"));
   }
   EXPECT_EQ(outcomes[0], outcomes[1]) << "account 1 without a description, then with one";
 }

@@ -236,7 +236,13 @@ class Checker {
     const auto decipher = [&](const std::string& table, const std::string& column, const std::string& plain) {
       TableRows& rows = stored.at(table);
       const auto at = std::ranges::find(rows.columns, column) - rows.columns.begin();
-      for (auto& row : rows.rows) row.at(static_cast<size_t>(at)) = "deciphered '" + plain + "'";
+      for (auto& row : rows.rows) {
+        std::string& stored = row.at(static_cast<size_t>(at));
+        if (!plain.empty()) {
+          EXPECT_NE(stored, "'" + plain + "'") << table << "." << column << " is stored in the clear";
+        }
+        stored = "deciphered '" + plain + "'";
+      }
     };
     for (const Field& field : subject_.fields) {
       if (field.enciphered) decipher(TableOf(field), field.column, field.get(record.get()));

@@ -90,7 +90,10 @@ class KAVRO_API KAVROCategoriesEditListElement : public DMDatabase {
   virtual Util::Status BatchLoadCategoriesForDisplay(std::vector<CategoryForDisplay>& rows,
                                                      DBMgr::DMTransaction* trans);
 
-  void Clear() { row_ = {}; }
+  void Clear() {
+    ForgetList();
+    row_ = {};
+  }
 
   static Util::Status Delete(long id, DBMgr::DMTransaction* trans);
   static Util::Status BatchLoadDispIndex(DisplayIndexNextTag* tags, int count, DBMgr::DMTransaction* trans);

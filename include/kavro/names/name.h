@@ -87,6 +87,7 @@ class KAVRO_API Name : public Base {
     Raise(changed_.user, changed_.internal);
   }
   void ClearName() {
+    this->ForgetList();
     row_ = {};
     changed_ = {};
     contact_.Clear();

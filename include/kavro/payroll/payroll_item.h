@@ -62,7 +62,10 @@ class KAVRO_API KAVROPayrollItemEditListElement : public KAVROEditListElement {
   /// and writes nothing.
   Util::Status Update(DBMgr::DMTransaction* trans) override;
   /// Leaves the tax record as it is.
-  void Clear() override { row_ = {}; }
+  void Clear() override {
+    ForgetList();
+    row_ = {};
+  }
 
   KAVROPayrollItemTax& GetTax() { return tax_; }
   const KAVROPayrollItemTax& GetTax() const { return tax_; }

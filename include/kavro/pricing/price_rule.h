@@ -44,7 +44,10 @@ class KAVRO_API KAVROPriceRuleEditListElement : public KAVROEditListElement {
   Util::Status Load(long id, DBMgr::DMTransaction* trans) override;
   Util::Status Add(DBMgr::DMTransaction* trans) override;
   Util::Status Update(DBMgr::DMTransaction* trans) override;
-  void Clear() override { row_ = {}; }
+  void Clear() override {
+    ForgetList();
+    row_ = {};
+  }
 
   KAVRO_NUMBER(long, PriceRuleId, row_.price_rule_id)
   KAVRO_TEXT(Name, row_.name)

@@ -19,13 +19,7 @@ class KAVRO_API DMDatabase {
 
   DMDatabase() = default;
   DMDatabase(const DMDatabase& other) : listed_(ListedOf(other)) {}
-  DMDatabase& operator=(const DMDatabase& other) {
-    if (this != &other) {
-      listed_ = ListedOf(other);
-      filled_ = nullptr;
-    }
-    return *this;
-  }
+  DMDatabase& operator=(const DMDatabase& other);
   virtual ~DMDatabase() = default;
 
   /// Copies a text into `size` bytes, its NUL included. 0, or a negative code with nothing stored.
@@ -35,6 +29,19 @@ class KAVRO_API DMDatabase {
   /// Writes the wall-clock time as 'yyyymmddhhnnss.sss'.
   static Util::Status GetUTCTime(char* stamp);
 
+  /// What every setter says before it writes its field: an element from a list stores the field in its next save,
+  /// whatever it holds then.
+  void NoteSet(const void* field, size_t size) {
+    if (filled_ || listed_) NoteListedSet(field, size);
+  }
+
+ protected:
+  /// Makes the object one that no list filled, as a Load or Clear does.
+  void ForgetList() {
+    filled_ = nullptr;
+    listed_.reset();
+  }
+
  private:
   friend struct kavro::Listing;
 
@@ -43,20 +50,28 @@ class KAVRO_API DMDatabase {
     size_t offset;
     size_t size;
   };
-  /// A copy of what a list has just filled notes which of the object's bytes are not 0, a bit each.
-  static std::shared_ptr<const std::vector<unsigned char>> ListedOf(const DMDatabase& other) {
-    if (!other.filled_) return other.listed_;
-    const unsigned char* whole = reinterpret_cast<const unsigned char*>(&other) - other.filled_->offset;
-    auto set = std::make_shared<std::vector<unsigned char>>((other.filled_->size + 7) / 8);
-    for (size_t i = 0; i < other.filled_->size; ++i)
-      (*set)[i / 8] |= static_cast<unsigned char>((whole[i] != 0) << i % 8);
-    return set;
-  }
+  /// A place in that object, from its beginning.
+  struct Span {
+    unsigned offset;
+    unsigned size;
+  };
+  /// What the list filled the object with: the runs of bytes that were not 0, and those bytes, in order; and the
+  /// places that setters wrote since.
+  struct Listed {
+    Filled shape;
+    std::vector<Span> runs{};
+    std::vector<char> bytes{};
+    std::vector<Span> set{};
+  };
 
-  // What a list filled the object with: the object itself while it is a list's element, and which bytes were set
-  // when a copy of it was made. Neither is there unless the object came from a list and was not loaded since.
+  static std::shared_ptr<Listed> ListedOf(const DMDatabase& other);
+  void NoteListedSet(const void* field, size_t size);
+
+  // What a list filled the object with: the object itself while it is an iterator's element, and a copy of it once
+  // the object is a copy of that element or a setter wrote to it. Neither is there for an object that no list filled
+  // or that was loaded since.
   const Filled* filled_ = nullptr;
-  std::shared_ptr<const std::vector<unsigned char>> listed_;
+  std::shared_ptr<Listed> listed_;
 };
 
 /// Strips the blanks from both ends of a text, in place.
