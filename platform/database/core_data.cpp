@@ -2,6 +2,7 @@
 #include <openssl/rand.h>
 
 #include <cstring>
+#include <new>
 
 #include "database/abm_ids.h"
 #include "esql/calendar.h"
@@ -41,15 +42,20 @@ std::shared_ptr<DMDatabase::Listed> DMDatabase::ListedOf(const DMDatabase& other
 }
 
 void DMDatabase::NoteListedSet(const void* field, size_t size) {
-  // Before the first write the iterator's element is still as the list filled it.
-  if (filled_) {
-    listed_ = ListedOf(*this);
-    filled_ = nullptr;
-  } else if (listed_.use_count() > 1) {
-    listed_ = std::make_shared<Listed>(*listed_);
+  // A setter does not throw: without the memory for a note the field is stored only when its value changed.
+  try {
+    // Before the first write the iterator's element is still as the list filled it.
+    if (filled_) {
+      listed_ = ListedOf(*this);
+      filled_ = nullptr;
+    } else if (listed_.use_count() > 1) {
+      listed_ = std::make_shared<Listed>(*listed_);
+    }
+    const char* whole = reinterpret_cast<const char*>(this) - listed_->shape.offset;
+    const auto offset = static_cast<unsigned>(static_cast<const char*>(field) - whole);
+    listed_->set.push_back({offset, static_cast<unsigned>(size)});
+  } catch (const std::bad_alloc&) {
   }
-  const char* whole = reinterpret_cast<const char*>(this) - listed_->shape.offset;
-  listed_->set.push_back({static_cast<unsigned>(static_cast<const char*>(field) - whole), static_cast<unsigned>(size)});
 }
 
 void DBMgr::ReseedAbmIds() { abm_seeded = false; }

@@ -29,9 +29,9 @@ void Listing::Note(const void* place, size_t size, bool is_text, void (*merge)(v
 void Listing::Complete(const DMDatabase& element, char* whole, const char* stored, const std::vector<Place>& places) {
   // What the list filled the element with; an iterator's own element is still as it was filled.
   const DMDatabase::Listed* copy = element.listed_.get();
-  std::vector<char> image;
-  const char* listed = reinterpret_cast<const char*>(&element) - (copy ? 0 : element.filled_->offset);
   const size_t size = copy ? copy->shape.size : element.filled_->size;
+  std::vector<char> image;
+  const char* listed = nullptr;
   if (copy) {
     image.resize(size);
     const char* bytes = copy->bytes.data();
@@ -40,6 +40,8 @@ void Listing::Complete(const DMDatabase& element, char* whole, const char* store
       bytes += run.size;
     }
     listed = image.data();
+  } else {
+    listed = reinterpret_cast<const char*>(&element) - element.filled_->offset;
   }
   const auto set_since = [&](const Place& place) {
     return copy && std::any_of(copy->set.begin(), copy->set.end(), [&](const DMDatabase::Span& set) {

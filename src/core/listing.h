@@ -1,5 +1,6 @@
 // An element from a list holds only the list's columns. Its Update first reads the record as the record's Load does,
-// and keeps of it what the element lacks, so that a save changes only what the list read and what the caller changed.
+// and keeps of it all that the caller did not change since the list filled the element, so that the save stores what
+// the caller changed and nothing else.
 #pragma once
 
 #include <kavro/platform/core_data.h>
@@ -69,8 +70,9 @@ Status OnWhole(Element& element, FunctionRef<Status(Element&)> load, FunctionRef
       Listing::Complete(element, reinterpret_cast<char*>(&whole), reinterpret_cast<const char*>(&stored), places);
     }
     Status status = step(whole);
-    // The copy is gone before the operation ends, and the element was never touched.
+    // The copies are gone before the operation ends, and the element was never touched.
     ForgetChangesIn(&whole, sizeof whole);
+    ForgetChangesIn(&stored, sizeof stored);
     if (status.Succeeded() && !IsNoRecord(status)) element = whole;
     return status;
   });
