@@ -1,0 +1,229 @@
+// What an element from a list stores when the caller changes it in the ways that the setters and pointers allow.
+
+#include <kavro/kavro.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/fixture.h"
+
+namespace {
+
+using Account = KAVROAccountEditListElement;
+using Customer = KAVROCustomerEditListElement;
+using Employee = KAVROEmployeeEditListElement;
+
+class ListedBreaksTest : public CompanyFileTest {
+ protected:
+  ListedBreaksTest() { Employee::ResetErrorsSeenAndProvideMsgProc([](const char*) {}); }
+  ~ListedBreaksTest() override { Employee::ResetErrorsSeenAndProvideMsgProc(nullptr); }
+
+  template <class Iterator, class Element, class Load>
+  static Element Listed(Load load, long (Element::*id)() const, long wanted) {
+    Element found;
+    Walk<Iterator>(load, [&](const Element& element) {
+      if ((element.*id)() == wanted) found = element;
+      return 0;
+    });
+    EXPECT_EQ((found.*id)(), wanted) << "the list does not deliver it";
+    return found;
+  }
+
+  Account ListedAccount() {
+    return Listed<AccountEDIterator>([&](auto out) { AccountEditList().Load(out, trans); }, &Account::GetAccountId, 1);
+  }
+  Customer ListedCustomer() {
+    return Listed<CustomerEDIterator>([&](auto out) { CustomerEditList().Load(out, trans); }, &Customer::GetCustomerId,
+                                      1);
+  }
+
+  void StoreAccount() {
+    Account account;
+    account.SetAccountId(1);
+    account.SetName("Checking");
+    account.SetIsHidden(1);
+    account.SetRoutingNumber("021000021");
+    account.SetCcMemo("memo");
+    ASSERT_OK(account.Add(trans));
+  }
+
+  /// Customer 1 in Leeds, with one address "Dock" as its default.
+  void StoreCustomer() {
+    Customer customer;
+    customer.SetNewCustomerId(1);
+    customer.SetRootId(1);
+    customer.SetName("Acme");
+    customer.GetCurrentContact()->SetNameId(1);
+    customer.GetCurrentContact()->SetCity("Leeds");
+    ASSERT_OK(customer.Add(trans));
+    KAVROShipToEditElement address;
+    address.SetNameId(1);
+    address.SetName("Dock");
+    ASSERT_OK(address.Add(trans));
+    Sql("UPDATE abmc_customer_user SET ship_to_abm_id = (SELECT ship_to_abm_id FROM abmc_ship_to)");
+  }
+
+  std::string City() { return Sql("SELECT city FROM abmc_contacts WHERE expired_date IS NULL"); }
+};
+
+// The iterator's own element, changed through a pointer and saved: the doc says a field written through a pointer
+// counts when its value changed, as it does for a copy of the element.
+TEST_F(ListedBreaksTest, TheIteratorsOwnElementStoresWhatAPointerChanged) {
+  StoreAccount();
+  StoreCustomer();
+  {
+    AccountEDIterator* loaded = nullptr;
+    AccountEditList().Load(&loaded, trans);
+    ASSERT_NE(loaded, nullptr);
+    const std::unique_ptr<AccountEDIterator> iterator(loaded);
+    auto* account = const_cast<Account*>(iterator->GetNext());
+    ASSERT_NE(account, nullptr);
+    account->GetElement()->is_hidden = 0;
+    ASSERT_OK(account->Update(trans));
+  }
+  EXPECT_EQ(Sql("SELECT is_hidden_bool FROM abmc_account_user"), "0") << "the account's flag, set through GetElement()";
+  {
+    CustomerEDIterator* loaded = nullptr;
+    CustomerEditList().Load(&loaded, trans);
+    ASSERT_NE(loaded, nullptr);
+    const std::unique_ptr<CustomerEDIterator> iterator(loaded);
+    auto* customer = const_cast<Customer*>(iterator->GetNext());
+    ASSERT_NE(customer, nullptr);
+    ASSERT_EQ(customer->GetCurrentContact()->SetCity("York"), 0);
+    ASSERT_OK(customer->Update(trans));
+  }
+  EXPECT_EQ(City(), "York") << "the customer's contact";
+}
+
+// The same for a copy whose first setter comes after a write through a pointer on the iterator's element.
+TEST_F(ListedBreaksTest, APointerWriteBeforeTheFirstSetterIsStored) {
+  StoreAccount();
+  AccountEDIterator* loaded = nullptr;
+  AccountEditList().Load(&loaded, trans);
+  ASSERT_NE(loaded, nullptr);
+  const std::unique_ptr<AccountEDIterator> iterator(loaded);
+  auto* account = const_cast<Account*>(iterator->GetNext());
+  ASSERT_NE(account, nullptr);
+  account->GetElement()->is_hidden = 0;
+  ASSERT_EQ(account->SetName("Savings"), 0);
+  ASSERT_OK(account->Update(trans));
+  EXPECT_EQ(Sql("SELECT name, is_hidden_bool FROM abmc_account_user"), "Savings|0");
+}
+
+// A setter that refuses its text stores nothing, as its header says; the save of the element must not then write
+// the field that the list left empty over the stored value.
+TEST_F(ListedBreaksTest, ARefusedSetterErasesNothing) {
+  StoreAccount();
+  Account listed = ListedAccount();
+  ASSERT_NE(listed.SetCcMemo(std::string(300, 'm').c_str()), 0);
+  ASSERT_NE(listed.SetRoutingNumber("02100002102100002102100"), 0);
+  ASSERT_OK(listed.Update(trans));
+  EXPECT_EQ(Sql("SELECT cc_memo FROM abmc_account_internal"), "memo");
+  Account stored;
+  ASSERT_OK(stored.Load(1, trans));
+  EXPECT_EQ(TEXT(stored, RoutingNumber), "021000021");
+}
+
+// SetShipToAbmId is a setter of the element: emptied, the default address goes, as for a loaded customer.
+TEST_F(ListedBreaksTest, TheDefaultAddressEmptiedByItsSetterIsStored) {
+  for (const bool listed : {false, true}) {
+    Sql("DELETE FROM abmc_customer_user; DELETE FROM abmc_customer_internal; DELETE FROM abmc_contacts; "
+        "DELETE FROM abmc_ship_to");
+    StoreCustomer();
+    Customer customer;
+    if (listed) {
+      customer = ListedCustomer();
+    } else {
+      ASSERT_OK(customer.Load(1, trans));
+    }
+    ASSERT_EQ(customer.SetShipToAbmId(""), 0);
+    ASSERT_OK(customer.Update(trans));
+    EXPECT_THAT(Sql("SELECT ship_to_abm_id FROM abmc_customer_user"), testing::AnyOf("", "NULL"))
+        << (listed ? "from the list" : "loaded");
+  }
+}
+
+// After a successful save the element holds the whole record, its addresses too; choosing the stored address as the
+// default stores no second one.
+TEST_F(ListedBreaksTest, AListedCustomerKnowsItsAddresses) {
+  StoreCustomer();
+  Customer loaded;
+  ASSERT_OK(loaded.Load(1, trans));
+  ASSERT_NE(loaded.GetDefaultShipTo(), nullptr);
+  const KAVROShipToEditElement address = *loaded.GetDefaultShipTo();
+
+  Customer listed = ListedCustomer();
+  ASSERT_OK(listed.SetDefaultShipTo(address));
+  ASSERT_OK(listed.Update(trans));
+  EXPECT_EQ(Sql("SELECT count(*) FROM abmc_ship_to WHERE expired_date IS NULL"), "1");
+  EXPECT_EQ(std::as_const(listed).GetShipToList()->NumElements(), 1U);
+  EXPECT_NE(listed.GetDefaultShipTo(), nullptr);
+}
+
+// The social security number, emptied through es_employee, is gone from the record: the setter answers 0 and so does
+// the save.
+TEST_F(ListedBreaksTest, ASecretEmptiedThroughAPartIsNotKept) {
+  Employee employee;
+  employee.SetEmployeeId(1);
+  employee.GetCurrentContact()->SetNameId(1);
+  employee.SetName("Ines");
+  employee.es_employee.SetSocialSecurityNum("900-12-3456");
+  employee.es_employee.SetBirthDate("1971/05/23");
+  ASSERT_OK(employee.Add(trans));
+
+  Employee listed =
+      Listed<EmployeeEDIterator>([&](auto out) { EmployeeEditList().Load(out, trans); }, &Employee::GetEmployeeId, 1);
+  ASSERT_EQ(listed.es_employee.SetSocialSecurityNum(""), 0);
+  ASSERT_EQ(listed.es_employee.SetBirthDate(""), 0);
+  ASSERT_OK(listed.Update(trans));
+  Employee stored;
+  ASSERT_OK(stored.Load(1, trans));
+  EXPECT_EQ(TEXT(stored.es_employee, SocialSecurityNum), "");
+  EXPECT_EQ(TEXT(stored.es_employee, BirthDate), "");
+}
+
+// A listed customer whose rows are gone: its save meets no row, writes nothing, and says so again on a repeat.
+TEST_F(ListedBreaksTest, AnAbsentListedCustomerWritesNothing) {
+  StoreCustomer();
+  Customer listed = ListedCustomer();
+  Sql("DELETE FROM abmc_customer_user; DELETE FROM abmc_customer_internal");
+  ASSERT_EQ(listed.GetCurrentContact()->SetCity("York"), 0);
+  ASSERT_EQ(listed.SetName("Acme Ltd"), 0);
+  const std::string contacts = Sql("SELECT * FROM abmc_contacts");
+  const std::string addresses = Sql("SELECT * FROM abmc_ship_to");
+  EXPECT_CODE(6042, listed.Update(trans));
+  EXPECT_CODE(6042, listed.Update(trans));
+  EXPECT_EQ(Sql("SELECT * FROM abmc_contacts"), contacts);
+  EXPECT_EQ(Sql("SELECT * FROM abmc_ship_to"), addresses);
+  EXPECT_EQ(Sql("SELECT count(*) FROM abmc_customer_user"), "0");
+}
+
+
+// Renumbered with SetNewAccountId and saved, an element from the list stores what it holds under the new id, as a
+// loaded one does; it does not take the values of the record that stands there.
+TEST_F(ListedBreaksTest, ARenumberedElementStoresWhatItHoldsUnderTheNewId) {
+  std::vector<std::string> outcomes;
+  for (const bool listed : {false, true}) {
+    Sql("DELETE FROM abmc_account_user; DELETE FROM abmc_account_internal");
+    StoreAccount();
+    Account two;
+    two.SetAccountId(2);
+    two.SetName("Two");
+    two.SetCcMemo("two memo");
+    ASSERT_OK(two.Add(trans));
+    Account account;
+    if (listed) {
+      account = ListedAccount();
+    } else {
+      ASSERT_OK(account.Load(1, trans));
+    }
+    account.SetNewAccountId(2);
+    ASSERT_OK(account.Update(trans));
+    outcomes.push_back(Sql("SELECT name, is_hidden_bool FROM abmc_account_user WHERE account_id = 2"));
+  }
+  EXPECT_EQ(outcomes[0], "Checking|1") << "loaded";
+  EXPECT_EQ(outcomes[1], outcomes[0]) << "from the list";
+}
+
+}  // namespace
