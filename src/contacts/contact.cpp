@@ -250,6 +250,7 @@ bool Element::operator==(const Element& other) const {
 
 long Element::SetExpiredDate(const char* date) {
   dirty_.Raise();
+  NoteSet(row_.expired_date, sizeof(row_.expired_date), date, sizeof(row_.expired_date));
   const long refusal = CopyData(row_.expired_date, date, sizeof(row_.expired_date));
   if (refusal == 0) expiry_loaded_ = false;
   return refusal;

@@ -12,6 +12,28 @@ struct Listing::Recorder {
   std::vector<Place>& places;
 };
 
+void Listing::ListedBytes(const DMDatabase::Listed& listed, size_t offset, size_t size, char* out) {
+  std::memset(out, 0, size);
+  const char* bytes = listed.bytes.data();
+  for (const DMDatabase::Span& run : listed.runs) {
+    const size_t begin = std::max<size_t>(run.offset, offset);
+    const size_t end = std::min<size_t>(run.offset + run.size, offset + size);
+    if (begin < end) std::memcpy(out + (begin - offset), bytes + (begin - run.offset), end - begin);
+    bytes += run.size;
+  }
+}
+
+long Listing::AsListed(const DMDatabase& element, const long& field) {
+  const DMDatabase::Listed* copy = element.listed_.get();
+  if (!copy) return field;  // an iterator's own element is as it was filled
+  const char* whole = reinterpret_cast<const char*>(&element) - copy->shape.offset;
+  const char* at = reinterpret_cast<const char*>(&field);
+  if (at < whole || at + sizeof field > whole + copy->shape.size) return field;  // no member of the element
+  long value = 0;
+  ListedBytes(*copy, static_cast<size_t>(at - whole), sizeof value, reinterpret_cast<char*>(&value));
+  return value;
+}
+
 Status Listing::Recording(const void* whole, size_t size, std::vector<Place>& places, FunctionRef<Status()> load) {
   Recorder recorder{static_cast<const char*>(whole), size, places};
   Recorder* const outer = std::exchange(recording_, &recorder);
@@ -34,11 +56,7 @@ void Listing::Complete(const DMDatabase& element, char* whole, const char* store
   const char* listed = nullptr;
   if (copy) {
     image.resize(size);
-    const char* bytes = copy->bytes.data();
-    for (const DMDatabase::Span& run : copy->runs) {
-      std::memcpy(&image[run.offset], bytes, run.size);
-      bytes += run.size;
-    }
+    ListedBytes(*copy, 0, size, image.data());
     listed = image.data();
   } else {
     listed = reinterpret_cast<const char*>(&element) - element.filled_->offset;

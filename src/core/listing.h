@@ -33,6 +33,10 @@ struct Listing {
     object.filled_ = &shape;
   }
 
+  /// What a number of the element held when the list filled it: the id of the record that the element was read from.
+  /// A number that is no member of the element is answered as it is.
+  static long AsListed(const DMDatabase& element, const long& field);
+
   static bool IsRecording() { return recording_ != nullptr; }
   /// What statements and child lists call for what they fill in memory, while a Recording runs.
   static void Read(const void* place, size_t size, bool is_text) {
@@ -50,6 +54,8 @@ struct Listing {
 
  private:
   struct Recorder;
+  /// The `size` bytes from `offset` of what the list filled an element with.
+  static void ListedBytes(const DMDatabase::Listed& listed, size_t offset, size_t size, char* out);
   static void Note(const void* place, size_t size, bool is_text, void (*merge)(void*, const void*));
   static inline Recorder* recording_ = nullptr;
 };
@@ -78,11 +84,13 @@ Status OnWhole(Element& element, FunctionRef<Status(Element&)> load, FunctionRef
   });
 }
 
-/// The Update of an element that IsListed, for a record whose Load takes the id and the transaction.
+/// The Update of an element that IsListed, for a record whose Load takes the id and the transaction. `id` is the
+/// element's key: the record is read under the id that the list gave, so that an element given a new one is saved
+/// there as the record that it was read from.
 template <class Element>
-Status SaveListed(Element& element, long id, DMTransaction* trans) {
+Status SaveListed(Element& element, const long& id, DMTransaction* trans) {
   return OnWhole<Element>(
-      element, [&](Element& stored) { return stored.Load(id, trans); },
+      element, [&](Element& stored) { return stored.Load(Listing::AsListed(element, id), trans); },
       [&](Element& whole) { return whole.Update(trans); });
 }
 

@@ -206,6 +206,11 @@ Status TableBase::SetKeys(void* row, std::span<const Input> keys) const {
 
 Input TableBase::FirstKey(const void* row) const { return KeysOf(row).front(); }
 
+const void* TableBase::NumberKey(const void* row) const {
+  const Column& key = columns_[keys_.front()];
+  return key.type == Output::kLong ? static_cast<const char*>(row) + key.offset : nullptr;
+}
+
 void TableBase::TrimFields(void* row) const {
   for (const Column& column : columns_) {
     if (column.type == Output::kString && column.size > 0 && column.trimmed) {

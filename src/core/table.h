@@ -71,6 +71,8 @@ class TableBase {
   Status Update(void* row, Keys keys, DMTransaction* trans, const SourceContext& where) const;
   Status SetKeys(void* row, std::span<const Input> keys) const;
   Input FirstKey(const void* row) const;
+  /// The member that holds the first key when that is a long, or null.
+  const void* NumberKey(const void* row) const;
   void TrimFields(void* row) const;
   Status TakeAbmId(void* row, DMTransaction* trans) const;
   Status DBLoad(void* row, DMTransaction* trans, const SourceContext& where) const;
@@ -164,8 +166,10 @@ class Table : public TableBase {
   }
   template <class Element>
   Status Update(Element& element, Row& row, DMTransaction* trans, Where where = SourceContext::Current()) const {
-    if (Listing::IsListed(element)) return SaveListed(element, FirstKey(row).integer, trans);
-    return Update(row, trans, where);
+    if (!Listing::IsListed(element)) return Update(row, trans, where);
+    const long other_key = FirstKey(row).integer;
+    const auto* key = static_cast<const long*>(NumberKey(&row));
+    return SaveListed(element, key ? *key : other_key, trans);
   }
   /// Trims, gives the row these keys and updates.
   Status UpdateAt(Row& row, Keys keys, DMTransaction* trans, Where where = SourceContext::Current()) const {

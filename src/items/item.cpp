@@ -211,7 +211,8 @@ Status Element::Add(HasGroupedItems has_grouped_items, DMTransaction* trans) {
 Status Element::Update(HasGroupedItems has_grouped_items, DMTransaction* trans) {
   if (Listing::IsListed(*this)) {
     return OnWhole<Element>(
-        *this, [&](Element& stored) { return stored.Load(item_.item_id, has_grouped_items, trans); },
+        *this,
+        [&](Element& stored) { return stored.Load(Listing::AsListed(*this, item_.item_id), has_grouped_items, trans); },
         [&](Element& whole) { return whole.Update(has_grouped_items, trans); });
   }
   return ItemOperation(trans, [&](DMTransaction* held) {

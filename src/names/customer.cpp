@@ -201,12 +201,14 @@ Status Element::SetDefaultShipTo(const KAVROShipToEditElement& address) {
 }
 
 void Element::ClearDefaultShipTo() {
+  NoteSet(row_.ship_to_abm_id, kAbmIdSize);
   row_.ship_to_abm_id[0] = '\0';
   pending_default_.reset();
 }
 
 long Element::SetShipToAbmId(const char* text) {
   changed_.user.Raise();
+  NoteSet(row_.ship_to_abm_id, kAbmIdSize, text, kAbmIdSize);
   const long refusal = CopyData(row_.ship_to_abm_id, text, kAbmIdSize);
   DBTrim(row_.ship_to_abm_id);
   if (refusal == 0) pending_default_.reset();

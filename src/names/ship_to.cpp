@@ -102,6 +102,7 @@ bool Element::operator==(const Element& other) const {
 
 long Element::SetShipToAbmId(const char* text) {
   dirty_.Raise();
+  NoteSet(row_.ship_to_abm_id, kAbmIdSize, text, kAbmIdSize);
   const long refusal = CopyData(row_.ship_to_abm_id, text, kAbmIdSize);
   DBTrim(row_.ship_to_abm_id);
   if (refusal == 0) add_undone_.Set(false);

@@ -1,6 +1,6 @@
 // The accessors of the records, one line per field. After the field come the change flags that its setter raises,
-// if any; a setter raises them also when it refuses its text. Every setter tells the record that it sets the field
-// (DMDatabase::NoteSet), so that an element from a list stores it.
+// if any; a setter raises them also when it refuses its text. Every setter that stores tells the record that it sets
+// the field (DMDatabase::NoteSet), so that an element from a list stores it.
 //
 // A text getter copies into the caller's buffer, which must have the field's size. Text accessors answer 0, or a
 // negative code when the text does not fit or a pointer is null; nothing is stored then.
@@ -30,7 +30,7 @@
   KAVRO_READ_ONLY_TEXT(Stem, field)                          \
   long Set##Stem(const char* text) {                         \
     kavro::Raise(__VA_ARGS__);                               \
-    this->NoteSet(field, sizeof(field));                     \
+    this->NoteSet(field, sizeof(field), text, sizeof(field)); \
     return DMDatabase::CopyData(field, text, sizeof(field)); \
   }
 
@@ -39,7 +39,7 @@
   KAVRO_READ_ONLY_TEXT(Stem, field)                                        \
   long Set##Stem(const char* text) {                                       \
     kavro::Raise(__VA_ARGS__);                                             \
-    this->NoteSet(field, sizeof(field));                                   \
+    this->NoteSet(field, sizeof(field), text, sizeof(field));              \
     const long refusal = DMDatabase::CopyData(field, text, sizeof(field)); \
     DBTrim(field);                                                         \
     return refusal;                                                        \
@@ -55,12 +55,12 @@
   long Get##Stem(char* out) const { return DMDatabase::CopyData(out, field, plain_size); } \
   long Set##Stem(const char* text) {                                                       \
     kavro::Raise(__VA_ARGS__);                                                             \
-    this->NoteSet(field, sizeof(field));                                                   \
+    this->NoteSet(field, sizeof(field), text, plain_size);                                 \
     return kavro::SetSensitive(field, text, plain_size, raw_flag, /*is_raw=*/false);       \
   }                                                                                        \
   long Set##Stem##Raw(const char* text) {                                                  \
     kavro::Raise(__VA_ARGS__);                                                             \
-    this->NoteSet(field, sizeof(field));                                                   \
+    this->NoteSet(field, sizeof(field), text, sizeof(field));                              \
     return kavro::SetSensitive(field, text, sizeof(field), raw_flag, /*is_raw=*/true);     \
   }
 

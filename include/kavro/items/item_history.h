@@ -91,10 +91,14 @@ class KAVRO_API IDBItemHistory : public DMDatabase {
   KAVRO_READ_ONLY_TEXT(RequiredByPendingBuildTxnsQnty, row_.required_by_pending_build_txns_qnty)
 
   long SetQuantityToBeBuiltByPendingBuildTxns(const char* text) {
+    NoteSet(row_.to_be_built_by_pending_build_txns_qnty, sizeof(row_.to_be_built_by_pending_build_txns_qnty), text,
+            sizeof(row_.to_be_built_by_pending_build_txns_qnty));
     return CopyData(row_.to_be_built_by_pending_build_txns_qnty, text,
                     sizeof(row_.to_be_built_by_pending_build_txns_qnty));
   }
   long SetQuantityRequiredByPendingBuildTxns(const char* text) {
+    NoteSet(row_.required_by_pending_build_txns_qnty, sizeof(row_.required_by_pending_build_txns_qnty), text,
+            sizeof(row_.required_by_pending_build_txns_qnty));
     return CopyData(row_.required_by_pending_build_txns_qnty, text, sizeof(row_.required_by_pending_build_txns_qnty));
   }
 

@@ -27,7 +27,10 @@ class KAVRO_API EmployeeChild : public DMDatabase {
   const Row* GetElement() const { return &row_; }
 
   KAVRO_NUMBER(long, CompanyId, row_.company_id)
-  long SetEmployeeAbmId(const char* text) { return CopyData(row_.employee_abm_id, text, kAbmIdSize); }
+  long SetEmployeeAbmId(const char* text) {
+    NoteSet(row_.employee_abm_id, kAbmIdSize, text, kAbmIdSize);
+    return CopyData(row_.employee_abm_id, text, kAbmIdSize);
+  }
   KAVRO_NUMBER(long, Position, row_.position)
 
  protected:

@@ -2,6 +2,7 @@
 
 #include <kavro/platform/database_manager.h>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,10 @@ class KAVRO_API DMDatabase {
   /// whatever it holds then.
   void NoteSet(const void* field, size_t size) {
     if (filled_ || listed_) NoteListedSet(field, size);
+  }
+  /// The same for a text setter, which stores `text` only when it fits in `room` bytes.
+  void NoteSet(const char* field, size_t size, const char* text, size_t room) {
+    if ((filled_ || listed_) && text && strnlen(text, room) < room) NoteListedSet(field, size);
   }
 
  protected:
