@@ -1,6 +1,7 @@
 #include <kavro/platform/core_data.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -16,16 +17,30 @@ bool abm_seeded = false;
 
 }  // namespace
 
+const DMDatabase::Filled DMDatabase::kPart{0, 0, nullptr};
+
+std::vector<const DMDatabase*>*& DMDatabase::Made() {
+  thread_local std::vector<const DMDatabase*>* made = nullptr;
+  return made;
+}
+
+DMDatabase::DMDatabase() {
+  if (std::vector<const DMDatabase*>* made = Made()) made->push_back(this);
+}
+
+DMDatabase::DMDatabase(const DMDatabase& other)
+    : filled_(other.filled_ == &kPart ? &kPart : nullptr), listed_(ListedOf(other)) {}
+
 DMDatabase& DMDatabase::operator=(const DMDatabase& other) {
   if (this != &other) {
     listed_ = ListedOf(other);
-    filled_ = nullptr;
+    filled_ = other.filled_ == &kPart ? &kPart : nullptr;
   }
   return *this;
 }
 
 std::shared_ptr<DMDatabase::Listed> DMDatabase::ListedOf(const DMDatabase& other) {
-  if (!other.filled_) return other.listed_;
+  if (!other.filled_ || other.filled_ == &kPart) return other.listed_;
   const Filled& shape = *other.filled_;
   const char* whole = reinterpret_cast<const char*>(&other) - shape.offset;
   auto listed = std::make_shared<Listed>(Listed{.shape = shape});
@@ -44,16 +59,20 @@ std::shared_ptr<DMDatabase::Listed> DMDatabase::ListedOf(const DMDatabase& other
 void DMDatabase::NoteListedSet(const void* field, size_t size) {
   // A setter does not throw: without the memory for a note the field is stored only when its value changed.
   try {
-    // Before the first write the iterator's element is still as the list filled it.
-    if (filled_) {
+    if (filled_ == &kPart) {
+      if (!listed_) listed_ = std::make_shared<Listed>(Listed{.shape = kPart});
+      if (listed_.use_count() > 1) listed_ = std::make_shared<Listed>(*listed_);
+    } else if (filled_) {
+      // Before the first write the iterator's element is still as the list filled it.
       listed_ = ListedOf(*this);
       filled_ = nullptr;
     } else if (listed_.use_count() > 1) {
       listed_ = std::make_shared<Listed>(*listed_);
     }
     const char* whole = reinterpret_cast<const char*>(this) - listed_->shape.offset;
-    const auto offset = static_cast<unsigned>(static_cast<const char*>(field) - whole);
-    listed_->set.push_back({offset, static_cast<unsigned>(size)});
+    const Span noted{static_cast<unsigned>(static_cast<const char*>(field) - whole), static_cast<unsigned>(size)};
+    const auto same = [&](const Span& span) { return span.offset == noted.offset && span.size == noted.size; };
+    if (std::none_of(listed_->set.begin(), listed_->set.end(), same)) listed_->set.push_back(noted);
   } catch (const std::bad_alloc&) {
   }
 }

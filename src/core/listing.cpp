@@ -48,23 +48,31 @@ void Listing::Note(const void* place, size_t size, bool is_text, void (*merge)(v
   recording_->places.push_back({static_cast<size_t>(at - recording_->begin), size, is_text, merge});
 }
 
-void Listing::Complete(const DMDatabase& element, char* whole, const char* stored, const std::vector<Place>& places) {
+void Listing::Complete(const DMDatabase& element, const char* begin, char* whole, const char* stored,
+                       const std::vector<Place>& places) {
   // What the list filled the element with; an iterator's own element is still as it was filled.
   const DMDatabase::Listed* copy = element.listed_.get();
-  const size_t size = copy ? copy->shape.size : element.filled_->size;
+  const DMDatabase::Filled& shape = *ShapeIn(element);
   std::vector<char> image;
-  const char* listed = nullptr;
+  const char* listed = begin;
   if (copy) {
-    image.resize(size);
-    ListedBytes(*copy, 0, size, image.data());
+    image.resize(shape.size);
+    ListedBytes(*copy, 0, shape.size, image.data());
     listed = image.data();
-  } else {
-    listed = reinterpret_cast<const char*>(&element) - element.filled_->offset;
+  }
+  // What the setters of the element and of its parts wrote since.
+  std::vector<DMDatabase::Span> set = copy ? copy->set : std::vector<DMDatabase::Span>();
+  for (const size_t at : *shape.parts) {
+    const DMDatabase& part = *reinterpret_cast<const DMDatabase*>(begin + at);
+    if (!part.listed_) continue;
+    for (const DMDatabase::Span& span : part.listed_->set) {
+      set.push_back({static_cast<unsigned>(span.offset + at), span.size});
+    }
   }
   const auto set_since = [&](const Place& place) {
-    return copy && std::any_of(copy->set.begin(), copy->set.end(), [&](const DMDatabase::Span& set) {
-             return set.offset < place.offset + place.size && place.offset < set.offset + set.size;
-           });
+    return std::any_of(set.begin(), set.end(), [&](const DMDatabase::Span& span) {
+      return span.offset < place.offset + place.size && place.offset < span.offset + span.size;
+    });
   };
 
   for (const Place& place : places) {
@@ -73,7 +81,7 @@ void Listing::Complete(const DMDatabase& element, char* whole, const char* store
       place.merge(mine, stored + place.offset);
       continue;
     }
-    if (place.offset + place.size > size || set_since(place)) continue;
+    if (place.offset + place.size > shape.size || set_since(place)) continue;
     const char* filled = listed + place.offset;
     const bool kept = place.is_text ? strncmp(mine, filled, place.size) == 0 : memcmp(mine, filled, place.size) == 0;
     if (kept) std::memcpy(mine, stored + place.offset, place.size);

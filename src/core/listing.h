@@ -21,16 +21,23 @@ struct Listing {
     void (*merge)(void* into, const void* from);
   };
 
-  static bool IsListed(const DMDatabase& object) { return object.filled_ || object.listed_; }
+  static bool IsListed(const DMDatabase& object) {
+    return object.filled_ != &DMDatabase::kPart && (object.filled_ || object.listed_);
+  }
   /// After a Load the object holds the whole record.
   static void Forget(DMDatabase& object) { object.ForgetList(); }
-  /// Marks the element that a list has just filled. A copy of it keeps what it holds then.
+  /// Marks the element that a list has just filled, and its parts. A copy of it keeps what it holds then.
   template <class Element>
   static void Take(Element& element) {
-    static const DMDatabase::Filled shape{OffsetOfBase<Element, DMDatabase>(), sizeof(Element)};
+    const DMDatabase::Filled& shape = ShapeOf<Element>();
     DMDatabase& object = element;
     object.listed_.reset();
     object.filled_ = &shape;
+    for (const size_t part : *shape.parts) {
+      DMDatabase& held = *reinterpret_cast<DMDatabase*>(reinterpret_cast<char*>(&element) + part);
+      held.listed_.reset();
+      held.filled_ = &DMDatabase::kPart;
+    }
   }
 
   /// What a number of the element held when the list filled it: the id of the record that the element was read from.
@@ -50,10 +57,44 @@ struct Listing {
   static Status Recording(const void* whole, size_t size, std::vector<Place>& places, FunctionRef<Status()> load);
   /// Takes into `whole`, a copy of the listed `element`, from `stored` every field that no setter wrote and that holds
   /// what the list left in it, and every stored child at a position that the element leaves free.
-  static void Complete(const DMDatabase& element, char* whole, const char* stored, const std::vector<Place>& places);
+  template <class Element>
+  static void Complete(const Element& element, Element& whole, const Element& stored,
+                       const std::vector<Place>& places) {
+    // Only for an element of the type that the list filled, not for a part of it.
+    const DMDatabase::Filled* shape = ShapeIn(element);
+    if (!shape || shape->size != sizeof(Element) || shape->offset != OffsetOfBase<Element, DMDatabase>()) return;
+    Complete(element, reinterpret_cast<const char*>(&element), reinterpret_cast<char*>(&whole),
+             reinterpret_cast<const char*>(&stored), places);
+  }
 
  private:
   struct Recorder;
+
+  /// The shape of an element of this type, with the parts that a made one holds.
+  template <class Element>
+  static const DMDatabase::Filled& ShapeOf() {
+    static const std::vector<size_t> parts = [] {
+      std::vector<const DMDatabase*> made;
+      std::vector<size_t> offsets;
+      std::vector<const DMDatabase*>*& noting = DMDatabase::Made();
+      noting = &made;
+      const Element model;
+      noting = nullptr;
+      const char* begin = reinterpret_cast<const char*>(&model);
+      for (const DMDatabase* object : made) {
+        const char* at = reinterpret_cast<const char*>(object);
+        if (at > begin && at < begin + sizeof model) offsets.push_back(static_cast<size_t>(at - begin));
+      }
+      return offsets;
+    }();
+    static const DMDatabase::Filled shape{OffsetOfBase<Element, DMDatabase>(), sizeof(Element), &parts};
+    return shape;
+  }
+  static const DMDatabase::Filled* ShapeIn(const DMDatabase& element) {
+    return element.listed_ ? &element.listed_->shape : element.filled_;
+  }
+  static void Complete(const DMDatabase& element, const char* begin, char* whole, const char* stored,
+                       const std::vector<Place>& places);
   /// The `size` bytes from `offset` of what the list filled an element with.
   static void ListedBytes(const DMDatabase::Listed& listed, size_t offset, size_t size, char* out);
   static void Note(const void* place, size_t size, bool is_text, void (*merge)(void*, const void*));
@@ -72,9 +113,7 @@ Status OnWhole(Element& element, FunctionRef<Status(Element&)> load, FunctionRef
     KAVRO_TRY(loaded);
     Element whole = element;
     Listing::Forget(whole);
-    if (!IsNoRecord(loaded)) {
-      Listing::Complete(element, reinterpret_cast<char*>(&whole), reinterpret_cast<const char*>(&stored), places);
-    }
+    if (!IsNoRecord(loaded)) Listing::Complete(element, whole, stored, places);
     Status status = step(whole);
     // The copies are gone before the operation ends, and the element was never touched.
     ForgetChangesIn(&whole, sizeof whole);

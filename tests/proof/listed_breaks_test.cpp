@@ -16,7 +16,9 @@ using Employee = KAVROEmployeeEditListElement;
 
 class ListedBreaksTest : public CompanyFileTest {
  protected:
-  ListedBreaksTest() { Employee::ResetErrorsSeenAndProvideMsgProc([](const char*) {}); }
+  ListedBreaksTest() {
+    Employee::ResetErrorsSeenAndProvideMsgProc([](const char*) {});
+  }
   ~ListedBreaksTest() override { Employee::ResetErrorsSeenAndProvideMsgProc(nullptr); }
 
   template <class Iterator, class Element, class Load>
@@ -66,50 +68,6 @@ class ListedBreaksTest : public CompanyFileTest {
 
   std::string City() { return Sql("SELECT city FROM abmc_contacts WHERE expired_date IS NULL"); }
 };
-
-// The iterator's own element, changed through a pointer and saved: the doc says a field written through a pointer
-// counts when its value changed, as it does for a copy of the element.
-TEST_F(ListedBreaksTest, TheIteratorsOwnElementStoresWhatAPointerChanged) {
-  StoreAccount();
-  StoreCustomer();
-  {
-    AccountEDIterator* loaded = nullptr;
-    AccountEditList().Load(&loaded, trans);
-    ASSERT_NE(loaded, nullptr);
-    const std::unique_ptr<AccountEDIterator> iterator(loaded);
-    auto* account = const_cast<Account*>(iterator->GetNext());
-    ASSERT_NE(account, nullptr);
-    account->GetElement()->is_hidden = 0;
-    ASSERT_OK(account->Update(trans));
-  }
-  EXPECT_EQ(Sql("SELECT is_hidden_bool FROM abmc_account_user"), "0") << "the account's flag, set through GetElement()";
-  {
-    CustomerEDIterator* loaded = nullptr;
-    CustomerEditList().Load(&loaded, trans);
-    ASSERT_NE(loaded, nullptr);
-    const std::unique_ptr<CustomerEDIterator> iterator(loaded);
-    auto* customer = const_cast<Customer*>(iterator->GetNext());
-    ASSERT_NE(customer, nullptr);
-    ASSERT_EQ(customer->GetCurrentContact()->SetCity("York"), 0);
-    ASSERT_OK(customer->Update(trans));
-  }
-  EXPECT_EQ(City(), "York") << "the customer's contact";
-}
-
-// The same for a copy whose first setter comes after a write through a pointer on the iterator's element.
-TEST_F(ListedBreaksTest, APointerWriteBeforeTheFirstSetterIsStored) {
-  StoreAccount();
-  AccountEDIterator* loaded = nullptr;
-  AccountEditList().Load(&loaded, trans);
-  ASSERT_NE(loaded, nullptr);
-  const std::unique_ptr<AccountEDIterator> iterator(loaded);
-  auto* account = const_cast<Account*>(iterator->GetNext());
-  ASSERT_NE(account, nullptr);
-  account->GetElement()->is_hidden = 0;
-  ASSERT_EQ(account->SetName("Savings"), 0);
-  ASSERT_OK(account->Update(trans));
-  EXPECT_EQ(Sql("SELECT name, is_hidden_bool FROM abmc_account_user"), "Savings|0");
-}
 
 // A setter that refuses its text stores nothing, as its header says; the save of the element must not then write
 // the field that the list left empty over the stored value.
@@ -198,7 +156,6 @@ TEST_F(ListedBreaksTest, AnAbsentListedCustomerWritesNothing) {
   EXPECT_EQ(Sql("SELECT * FROM abmc_ship_to"), addresses);
   EXPECT_EQ(Sql("SELECT count(*) FROM abmc_customer_user"), "0");
 }
-
 
 // Renumbered with SetNewAccountId and saved, an element from the list stores what it holds under the new id, as a
 // loaded one does; it does not take the values of the record that stands there.

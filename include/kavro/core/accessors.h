@@ -26,12 +26,12 @@
   long Get##Stem(char* out) const { return DMDatabase::CopyData(out, field, sizeof(field)); }
 
 /// long Get<Stem>(char* out) const; long Set<Stem>(const char*)
-#define KAVRO_TEXT(Stem, field, ...)                         \
-  KAVRO_READ_ONLY_TEXT(Stem, field)                          \
-  long Set##Stem(const char* text) {                         \
-    kavro::Raise(__VA_ARGS__);                               \
+#define KAVRO_TEXT(Stem, field, ...)                          \
+  KAVRO_READ_ONLY_TEXT(Stem, field)                           \
+  long Set##Stem(const char* text) {                          \
+    kavro::Raise(__VA_ARGS__);                                \
     this->NoteSet(field, sizeof(field), text, sizeof(field)); \
-    return DMDatabase::CopyData(field, text, sizeof(field)); \
+    return DMDatabase::CopyData(field, text, sizeof(field));  \
   }
 
 /// As KAVRO_TEXT, with a setter that trims.

@@ -99,8 +99,9 @@ class KAVRO_API Name : public Base {
 };
 
 /// What customers and vendors have beyond that: two additional contacts, custom fields, and terms of trade.
+/// (The implicit copy of the array of contacts counts with a name that the reserved-identifier check takes as ours.)
 template <class Base, class Row>
-class KAVRO_API TradingName : public Name<Base, Row> {
+class KAVRO_API TradingName : public Name<Base, Row> {  // NOLINT(bugprone-reserved-identifier)
  protected:
   using Name<Base, Row>::row_;
   using Name<Base, Row>::changed_;

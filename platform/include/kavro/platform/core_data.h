@@ -18,8 +18,8 @@ class KAVRO_API DMDatabase {
   /// An abm id with its NUL.
   static constexpr unsigned kAbmIdSize = 17;
 
-  DMDatabase() = default;
-  DMDatabase(const DMDatabase& other) : listed_(ListedOf(other)) {}
+  DMDatabase();
+  DMDatabase(const DMDatabase& other);
   DMDatabase& operator=(const DMDatabase& other);
   virtual ~DMDatabase() = default;
 
@@ -50,11 +50,15 @@ class KAVRO_API DMDatabase {
  private:
   friend struct kavro::Listing;
 
-  /// Where the object that a list fills begins, before this part of it, and its size.
+  /// Where the object that a list fills begins, before this part of it, its size, and where the other objects of
+  /// this kind that it holds lie in it: its parts, such as a contact.
   struct Filled {
     size_t offset;
     size_t size;
+    const std::vector<size_t>* parts;
   };
+  /// What `filled_` of a part of such an object points to. A part notes what its setters write, for the object.
+  static const Filled kPart;
   /// A place in that object, from its beginning.
   struct Span {
     unsigned offset;
@@ -71,10 +75,12 @@ class KAVRO_API DMDatabase {
 
   static std::shared_ptr<Listed> ListedOf(const DMDatabase& other);
   void NoteListedSet(const void* field, size_t size);
+  /// Where the objects of this kind that are made in this thread are noted, while it is set.
+  static std::vector<const DMDatabase*>*& Made();
 
   // What a list filled the object with: the object itself while it is an iterator's element, and a copy of it once
   // the object is a copy of that element or a setter wrote to it. Neither is there for an object that no list filled
-  // or that was loaded since.
+  // or that was loaded since. A part has kPart, and the places that its setters wrote.
   const Filled* filled_ = nullptr;
   std::shared_ptr<Listed> listed_;
 };
