@@ -106,7 +106,7 @@ class List : public ListBase {
   /// element keeps what it was filled with, for its Update.
   Element* GetNext(EditListIterator& iterator, Element& element) const {
     // What the fill's own setters write is no change of the caller's.
-    if constexpr (std::is_base_of_v<DMDatabase, Element>) Listing::Forget(element);
+    if constexpr (std::is_base_of_v<DMDatabase, Element>) Listing::Unmark(element);
     if (!Fill(iterator, &element)) return nullptr;
     if constexpr (std::is_base_of_v<DMDatabase, Element>) Listing::Take(element);
     return &element;

@@ -26,18 +26,27 @@ struct Listing {
   }
   /// After a Load the object holds the whole record.
   static void Forget(DMDatabase& object) { object.ForgetList(); }
-  /// Marks the element that a list has just filled, and its parts. A copy of it keeps what it holds then.
+  /// Marks the element that a list has just filled, and its parts, or none of them, so that the fill's own setters
+  /// note nothing. A copy of a marked element keeps what it holds then.
   template <class Element>
-  static void Take(Element& element) {
+  static void Mark(Element& element, bool filled) {
     const DMDatabase::Filled& shape = ShapeOf<Element>();
     DMDatabase& object = element;
     object.listed_.reset();
-    object.filled_ = &shape;
+    object.filled_ = filled ? &shape : nullptr;
     for (const size_t part : *shape.parts) {
       DMDatabase& held = *reinterpret_cast<DMDatabase*>(reinterpret_cast<char*>(&element) + part);
       held.listed_.reset();
-      held.filled_ = &DMDatabase::kPart;
+      held.filled_ = filled ? &DMDatabase::kPart : nullptr;
     }
+  }
+  template <class Element>
+  static void Take(Element& element) {
+    Mark(element, true);
+  }
+  template <class Element>
+  static void Unmark(Element& element) {
+    Mark(element, false);
   }
 
   /// What a number of the element held when the list filled it: the id of the record that the element was read from.
