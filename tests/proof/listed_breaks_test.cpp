@@ -1,71 +1,15 @@
 // What an element from a list stores when the caller changes it in the ways that the setters and pointers allow.
 
-#include <kavro/kavro.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "support/fixture.h"
+#include "proof/listed.h"
 
 namespace {
 
-using Account = KAVROAccountEditListElement;
-using Customer = KAVROCustomerEditListElement;
-using Employee = KAVROEmployeeEditListElement;
-
-class ListedBreaksTest : public CompanyFileTest {
+class ListedBreaksTest : public ListedFixture {
  protected:
-  ListedBreaksTest() {
-    Employee::ResetErrorsSeenAndProvideMsgProc([](const char*) {});
-  }
-  ~ListedBreaksTest() override { Employee::ResetErrorsSeenAndProvideMsgProc(nullptr); }
-
-  template <class Iterator, class Element, class Load>
-  static Element Listed(Load load, long (Element::*id)() const, long wanted) {
-    Element found;
-    Walk<Iterator>(load, [&](const Element& element) {
-      if ((element.*id)() == wanted) found = element;
-      return 0;
-    });
-    EXPECT_EQ((found.*id)(), wanted) << "the list does not deliver it";
-    return found;
-  }
-
-  Account ListedAccount() {
-    return Listed<AccountEDIterator>([&](auto out) { AccountEditList().Load(out, trans); }, &Account::GetAccountId, 1);
-  }
-  Customer ListedCustomer() {
-    return Listed<CustomerEDIterator>([&](auto out) { CustomerEditList().Load(out, trans); }, &Customer::GetCustomerId,
-                                      1);
-  }
-
-  void StoreAccount() {
-    Account account;
-    account.SetAccountId(1);
-    account.SetName("Checking");
-    account.SetIsHidden(1);
-    account.SetRoutingNumber("021000021");
-    account.SetCcMemo("memo");
-    ASSERT_OK(account.Add(trans));
-  }
-
-  /// Customer 1 in Leeds, with one address "Dock" as its default.
-  void StoreCustomer() {
-    Customer customer;
-    customer.SetNewCustomerId(1);
-    customer.SetRootId(1);
-    customer.SetName("Acme");
-    customer.GetCurrentContact()->SetNameId(1);
-    customer.GetCurrentContact()->SetCity("Leeds");
-    ASSERT_OK(customer.Add(trans));
-    KAVROShipToEditElement address;
-    address.SetNameId(1);
-    address.SetName("Dock");
-    ASSERT_OK(address.Add(trans));
-    Sql("UPDATE abmc_customer_user SET ship_to_abm_id = (SELECT ship_to_abm_id FROM abmc_ship_to)");
-  }
-
   std::string City() { return Sql("SELECT city FROM abmc_contacts WHERE expired_date IS NULL"); }
 };
 

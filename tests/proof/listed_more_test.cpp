@@ -1,56 +1,15 @@
 // More of what an element from a list must keep when it is saved or deleted.
 
-#include <kavro/kavro.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "support/fixture.h"
+#include "proof/listed.h"
 
 namespace {
 
-using Account = KAVROAccountEditListElement;
-using Customer = KAVROCustomerEditListElement;
 using ItemSite = KAVROItemSiteEditListElement;
-
-class ListedMoreTest : public CompanyFileTest {
- protected:
-  ListedMoreTest() {
-    KAVROEmployeeEditListElement::ResetErrorsSeenAndProvideMsgProc([](const char*) {});
-  }
-  ~ListedMoreTest() override { KAVROEmployeeEditListElement::ResetErrorsSeenAndProvideMsgProc(nullptr); }
-
-  template <class Iterator, class Element, class Load>
-  static Element Listed(Load load, long (Element::*id)() const, long wanted) {
-    Element found;
-    Walk<Iterator>(load, [&](const Element& element) {
-      if ((element.*id)() == wanted) found = element;
-      return 0;
-    });
-    EXPECT_EQ((found.*id)(), wanted) << "the list does not deliver it";
-    return found;
-  }
-
-  Account ListedAccount() {
-    return Listed<AccountEDIterator>([&](auto out) { AccountEditList().Load(out, trans); }, &Account::GetAccountId, 1);
-  }
-
-  void StoreAccount() {
-    Account account;
-    account.SetAccountId(1);
-    account.SetName("Checking");
-    account.SetRoutingNumber("021000021");
-    account.SetCcMemo("memo");
-    ASSERT_OK(account.Add(trans));
-  }
-
-  std::string RoutingNumber() {
-    Account stored;
-    EXPECT_OK(stored.Load(1, trans));
-    return TEXT(stored, RoutingNumber);
-  }
-};
+using ListedMoreTest = ListedFixture;
 
 // The caller empties a secret and a memo that the list does not read: the setters and the Update answer 0, so both
 // are gone from the record.
@@ -152,7 +111,6 @@ TEST_F(ListedMoreTest, AClearedElementSavedUnderAnotherIdDoesNotHangOnTheFirstRe
 
 // Saved from the list with only its name changed, an employee keeps every secret, enciphered, and every list.
 TEST_F(ListedMoreTest, AListedEmployeeKeepsItsSecretsEnciphered) {
-  using Employee = KAVROEmployeeEditListElement;
   Employee employee;
   employee.SetEmployeeId(1);
   employee.GetCurrentContact()->SetNameId(1);

@@ -1,63 +1,18 @@
 // An element from a list holds only the list's columns. Saved, it stores what the caller changed, and leaves the rest
 // of the record and its children as they were stored.
 
-#include <kavro/kavro.h>
+#include "proof/listed.h"
 
 #include <cstring>
 
-#include "support/fixture.h"
-
 namespace {
 
-using Account = KAVROAccountEditListElement;
 using Item = KAVROItemEditListElement;
-using Customer = KAVROCustomerEditListElement;
 
 constexpr short kGroup = 7;
 bool IsGroup(short item_type) { return item_type == kGroup; }
 
-class ListedTest : public CompanyFileTest {
- protected:
-  /// A copy of the element with this id that the list delivers.
-  template <class Iterator, class Element, class Load>
-  static Element Listed(Load load, long (Element::*id)() const, long wanted) {
-    Element found;
-    Walk<Iterator>(load, [&](const Element& element) {
-      if ((element.*id)() == wanted) found = element;
-      return 0;
-    });
-    EXPECT_EQ((found.*id)(), wanted) << "the list does not deliver it";
-    return found;
-  }
-
-  Account ListedAccount() {
-    return Listed<AccountEDIterator>([&](auto out) { AccountEditList().Load(out, trans); }, &Account::GetAccountId, 1);
-  }
-
-  /// Account 1, hidden, with a routing number, a memo and an interest amount, which its list does not read.
-  void StoreAccount() {
-    Account account;
-    account.SetAccountId(1);
-    account.SetName("Checking");
-    account.SetIsHidden(1);
-    account.SetRoutingNumber("021000021");
-    account.SetCcMemo("memo");
-    account.SetInterestAmt("2.5");
-    ASSERT_OK(account.Add(trans));
-  }
-
-  std::string StoredAccount() {
-    return Sql(
-        "SELECT name, is_hidden_bool, cc_memo, interest_amt FROM abmc_account_user JOIN abmc_account_internal "
-        "USING (account_id)");
-  }
-
-  static std::string RoutingNumber(DBMgr::DMTransaction* trans) {
-    Account stored;
-    EXPECT_OK(stored.Load(1, trans));
-    return TEXT(stored, RoutingNumber);
-  }
-};
+using ListedTest = ListedFixture;
 
 TEST_F(ListedTest, WhatTheCallerChangesIsStoredAndTheRestStaysAsStored) {
   StoreAccount();
@@ -68,7 +23,7 @@ TEST_F(ListedTest, WhatTheCallerChangesIsStoredAndTheRestStaysAsStored) {
   ASSERT_OK(listed.Update(trans));
 
   EXPECT_EQ(StoredAccount(), "Checking|0|memo|2.50000");
-  EXPECT_EQ(RoutingNumber(trans), "111000025");
+  EXPECT_EQ(RoutingNumber(), "111000025");
   // The element now holds the whole record.
   EXPECT_EQ(TEXT(listed, CcMemo), "memo");
 }
@@ -97,7 +52,7 @@ TEST_F(ListedTest, AFailedSaveLeavesTheElementAsItWasAndARetryStoresIt) {
   Heal();
   ASSERT_OK(listed.Update(trans));
   EXPECT_EQ(StoredAccount(), "Savings|1|memo|2.50000");
-  EXPECT_EQ(RoutingNumber(trans), "021000021");
+  EXPECT_EQ(RoutingNumber(), "021000021");
 }
 
 TEST_F(ListedTest, ChildrenThatTheCallerAddsJoinTheStoredOnes) {
@@ -129,16 +84,8 @@ TEST_F(ListedTest, ChildrenThatTheCallerAddsJoinTheStoredOnes) {
 }
 
 TEST_F(ListedTest, AContactChangedThroughTheElementIsStored) {
-  Customer customer;
-  customer.SetNewCustomerId(1);
-  customer.SetRootId(1);
-  customer.SetName("Acme");
-  customer.GetCurrentContact()->SetNameId(1);
-  customer.GetCurrentContact()->SetCity("Leeds");
-  ASSERT_OK(customer.Add(trans));
-
-  Customer listed =
-      Listed<CustomerEDIterator>([&](auto out) { CustomerEditList().Load(out, trans); }, &Customer::GetCustomerId, 1);
+  StoreCustomer();
+  Customer listed = ListedCustomer();
   ASSERT_EQ(listed.GetCurrentContact()->SetCity("York"), 0);
   ASSERT_OK(listed.Update(trans));
 
