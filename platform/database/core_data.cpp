@@ -32,10 +32,16 @@ DMDatabase::DMDatabase(const DMDatabase& other)
     : filled_(other.filled_ == &kPart ? &kPart : nullptr), listed_(ListedOf(other)) {}
 
 DMDatabase& DMDatabase::operator=(const DMDatabase& other) {
-  if (this != &other) {
+  if (this == &other) return *this;
+  if (other.filled_ == &kPart) {
+    listed_ = other.listed_;
+  } else if (filled_ != &kPart) {
     listed_ = ListedOf(other);
-    filled_ = other.filled_ == &kPart ? &kPart : nullptr;
+    filled_ = nullptr;
+    return *this;
   }
+  // A part stays one, with what its setters wrote: a part given whole is still where the list filled it.
+  filled_ = &kPart;
   return *this;
 }
 

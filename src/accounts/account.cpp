@@ -130,13 +130,13 @@ Status Element::LoadUserSecure(long id, DMTransaction* trans) {
 }
 
 Status Element::Add(DMTransaction* trans) {
-  return Operation(Check::kUsable, trans, [&](DMTransaction* held) {
+  return Listing::Added(*this, Operation(Check::kUsable, trans, [&](DMTransaction* held) {
     PrepareWrite();
     KAVRO_TRY(kAccounts.user.TakeAbmId(row_, held));
     KAVRO_TRY(EncryptNumbers());
     KAVRO_TRY(kAccounts.user.DBAdd(row_, held));
     return kAccounts.FinishAdd(row_, changed_, held);
-  });
+  }));
 }
 
 Status Element::Update(DMTransaction* trans) {

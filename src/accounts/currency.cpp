@@ -59,7 +59,7 @@ const List<Element> kCurrencyList{
 }  // namespace
 
 Status Element::Load(long id, DMTransaction* trans) { return kCurrencies.Load(*this, row_, {id}, trans); }
-Status Element::Add(DMTransaction* trans) { return kCurrencies.Add(row_, trans); }
+Status Element::Add(DMTransaction* trans) { return kCurrencies.Add(*this, row_, trans); }
 Status Element::Update(DMTransaction* trans) { return kCurrencies.Update(*this, row_, trans); }
 
 const Element* CurrencyEDIterator::GetNext() { return kCurrencyList.GetNext(*this, element_); }

@@ -46,7 +46,7 @@ const List<Element> kRateList{
 }  // namespace
 
 Status Element::Load(long id, DMTransaction* trans) { return kRates.Load(*this, row_, {id}, trans); }
-Status Element::Add(DMTransaction* trans) { return kRates.Add(row_, trans); }
+Status Element::Add(DMTransaction* trans) { return kRates.Add(*this, row_, trans); }
 Status Element::Update(DMTransaction* trans) { return kRates.Update(*this, row_, trans); }
 
 const Element* ExchangeRateHistoryEDIterator::GetNext() { return kRateList.GetNext(*this, element_); }

@@ -45,7 +45,7 @@ const List<Element> kDefinitionList{
 }  // namespace
 
 Status Element::Load(long id, DMTransaction* trans) { return kDefinitions.Load(*this, row_, {id}, trans); }
-Status Element::Add(DMTransaction* trans) { return kDefinitions.Add(row_, trans); }
+Status Element::Add(DMTransaction* trans) { return kDefinitions.Add(*this, row_, trans); }
 Status Element::Update(DMTransaction* trans) { return kDefinitions.Update(*this, row_, trans); }
 
 const Element* AttributesDefinitionEDIterator::GetNext() { return kDefinitionList.GetNext(*this, element_); }

@@ -26,6 +26,11 @@ struct Listing {
   }
   /// After a Load the object holds the whole record.
   static void Forget(DMDatabase& object) { object.ForgetList(); }
+  /// After an Add that succeeds the element is the record stored.
+  static Status Added(DMDatabase& element, Status add) {
+    if (add.Succeeded() && !IsNoRecord(add)) Forget(element);
+    return add;
+  }
   /// Marks the element that a list has just filled, and its parts, or none of them, so that the fill's own setters
   /// note nothing. A copy of a marked element keeps what it holds then.
   template <class Element>
@@ -110,16 +115,27 @@ struct Listing {
   static inline Recorder* recording_ = nullptr;
 };
 
+/// What OnWhole does when `load` finds no record, or only a half of one.
+enum class WhenAbsent {
+  kAnswer,        ///< answers 6042 and writes nothing, as an Update must not write the list's columns over a half
+  kRunOnElement,  ///< runs the step on the element as it is, as a Delete removes what there is
+};
+
 /// Runs `step`, the record's own Update or Delete, for an element that IsListed: reads the record with `load`, takes
-/// from it what the element lacks, and runs `step` on that; on a record that is not stored, on the element as it is.
-/// Then the element holds what `step` left; when `step` fails or meets no row, it is as it was.
+/// from it what the element lacks, and runs `step` on that. Then the element holds what `step` left; when `step` fails
+/// or meets no row, it is as it was.
 template <class Element>
-Status OnWhole(Element& element, FunctionRef<Status(Element&)> load, FunctionRef<Status(Element&)> step) {
+Status OnWhole(Element& element, FunctionRef<Status(Element&)> load, FunctionRef<Status(Element&)> step,
+               WhenAbsent absent = WhenAbsent::kAnswer) {
   return Operation([&] {
     Element stored;
     std::vector<Listing::Place> places;
     const Status loaded = Listing::Recording(&stored, sizeof stored, places, [&] { return load(stored); });
     KAVRO_TRY(loaded);
+    if (IsNoRecord(loaded) && absent == WhenAbsent::kAnswer) {
+      ForgetChangesIn(&stored, sizeof stored);
+      return loaded;
+    }
     Element whole = element;
     Listing::Forget(whole);
     if (!IsNoRecord(loaded)) Listing::Complete(element, whole, stored, places);

@@ -164,6 +164,9 @@ class Table : public TableBase {
     Listing::Forget(element);
     return Load(row, keys, trans, where);
   }
+  Status Add(DMDatabase& element, Row& row, DMTransaction* trans, Where where = SourceContext::Current()) const {
+    return Listing::Added(element, Add(row, trans, where));
+  }
   template <class Element>
   Status Update(Element& element, Row& row, DMTransaction* trans, Where where = SourceContext::Current()) const {
     if (!Listing::IsListed(element)) return Update(row, trans, where);

@@ -55,10 +55,10 @@ Status Element::UpdateParentAndSubLevel(DMTransaction* trans) { return kPlaceInT
 Status Element::Delete(long id, DMTransaction* trans) { return kCategories.Delete({id}, trans); }
 
 Status Element::Add(DMTransaction* trans) {
-  return Operation([&] {
+  return Listing::Added(*this, Operation([&] {
     KAVRO_TRY(kCategories.Add(row_, trans));
     return LoadIdentity(trans, TransactionStatement(kAddFailed).Unrecorded(), row_.category_id);
-  });
+  }));
 }
 
 Status Element::BatchLoadDispIndex(DisplayIndexNextTag* tags, int count, DMTransaction* trans) {

@@ -196,7 +196,7 @@ Status Element::LoadLists(HasGroupedItems has_grouped_items, DMTransaction* tran
 }
 
 Status Element::Add(HasGroupedItems has_grouped_items, DMTransaction* trans) {
-  return ItemOperation(trans, [&](DMTransaction* held) {
+  return Listing::Added(*this, ItemOperation(trans, [&](DMTransaction* held) {
     if (!has_grouped_items) return Status::GetNullPtrArg();
     kItems.TrimFields(item_);
     item_.company_id = 0;
@@ -205,7 +205,7 @@ Status Element::Add(HasGroupedItems has_grouped_items, DMTransaction* trans) {
     KAVRO_TRY(item_.custom_fields.Update(item_.item_abm_id, held));
     if (has_grouped_items(item_.item_type)) KAVRO_TRY(item_.grouped_items.Update(item_.item_id, held));
     return kItems.FinishAdd(item_, changed_, held);
-  });
+  }));
 }
 
 Status Element::Update(HasGroupedItems has_grouped_items, DMTransaction* trans) {

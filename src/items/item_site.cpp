@@ -77,7 +77,7 @@ const List<Element> kIdList{kShape, kIdColumn};
 }  // namespace
 
 Status Element::Load(long id, DMTransaction* trans) { return kItemSites.Load(*this, row_, {id}, trans); }
-Status Element::Add(DMTransaction* trans) { return kItemSites.Add(row_, trans); }
+Status Element::Add(DMTransaction* trans) { return kItemSites.Add(*this, row_, trans); }
 Status Element::Update(DMTransaction* trans) { return kItemSites.Update(*this, row_, trans); }
 
 const Element* ItemSiteEDIterator::GetNext() { return kItemSiteList.GetNext(*this, element_); }

@@ -100,7 +100,7 @@ const List<Element> kSiteList{
 }  // namespace
 
 Status Element::Load(long id, DMTransaction* trans) { return kSites.Load(*this, row_, {id}, trans); }
-Status Element::Add(DMTransaction* trans) { return kSites.Add(row_, trans); }
+Status Element::Add(DMTransaction* trans) { return kSites.Add(*this, row_, trans); }
 Status Element::Update(DMTransaction* trans) { return kSites.Update(*this, row_, trans); }
 
 Status Element::BatchLoadDispIndex(DisplayIndexNextTag* tags, int count, DMTransaction* trans) {

@@ -47,7 +47,7 @@ const List<Element> kChangedUnits{{.type = DBVelMarType::Unit, .table = abmc_uni
 }  // namespace
 
 Status Element::Load(long id, DMTransaction* trans) { return kUnits.Load(*this, row_, {id}, trans); }
-Status Element::Add(DMTransaction* trans) { return kUnits.Add(row_, trans); }
+Status Element::Add(DMTransaction* trans) { return kUnits.Add(*this, row_, trans); }
 Status Element::Update(DMTransaction* trans) { return kUnits.Update(*this, row_, trans); }
 
 Status Element::BatchLoadDispIndex(DisplayIndexNextTag* tags, int count, DMTransaction* trans) {

@@ -41,7 +41,7 @@ const List<Element> kClassList{
 }  // namespace
 
 Status Element::Load(long id, DMTransaction* trans) { return kClasses.Load(*this, row_, {id}, trans); }
-Status Element::Add(DMTransaction* trans) { return kClasses.Add(row_, trans); }
+Status Element::Add(DMTransaction* trans) { return kClasses.Add(*this, row_, trans); }
 Status Element::Update(DMTransaction* trans) { return kClasses.Update(*this, row_, trans); }
 
 Status Element::BatchLoadDispIndex(DisplayIndexNextTag* tags, int count, DMTransaction* trans) {

@@ -42,7 +42,7 @@ const List<Element> kStyleList{
 }  // namespace
 
 Status Element::Load(long id, DMTransaction* trans) { return kStyles.Load(*this, row_, {id}, trans); }
-Status Element::Add(DMTransaction* trans) { return kStyles.Add(row_, trans); }
+Status Element::Add(DMTransaction* trans) { return kStyles.Add(*this, row_, trans); }
 Status Element::Update(DMTransaction* trans) { return kStyles.Update(*this, row_, trans); }
 
 const Element* CustomStyleEDIterator::GetNext() { return kStyleList.GetNext(*this, element_); }

@@ -36,7 +36,7 @@ const List<Element> kMessageList{
 }  // namespace
 
 Status Element::Load(long id, DMTransaction* trans) { return kMessages.Load(*this, row_, {id}, trans); }
-Status Element::Add(DMTransaction* trans) { return kMessages.Add(row_, trans); }
+Status Element::Add(DMTransaction* trans) { return kMessages.Add(*this, row_, trans); }
 Status Element::Update(DMTransaction* trans) { return kMessages.Update(*this, row_, trans); }
 
 const Element* CustomerMessageEDIterator::GetNext() { return kMessageList.GetNext(*this, element_); }

@@ -138,7 +138,7 @@ const List<Element> kReviewList{
 }  // namespace
 
 Status Element::Load(long id, DMTransaction* trans) { return kReviews.Load(*this, row_, {id}, trans); }
-Status Element::Add(DMTransaction* trans) { return kReviews.Add(row_, trans); }
+Status Element::Add(DMTransaction* trans) { return kReviews.Add(*this, row_, trans); }
 Status Element::Update(DMTransaction* trans) { return kReviews.Update(*this, row_, trans); }
 
 const Element* ListReviewEDIterator::GetNext() { return kReviewList.GetNext(*this, element_); }

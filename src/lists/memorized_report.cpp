@@ -45,7 +45,7 @@ const List<Element> kReportList{
 }  // namespace
 
 Status Element::Load(long id, DMTransaction* trans) { return kReports.Load(*this, row_, {id}, trans); }
-Status Element::Add(DMTransaction* trans) { return kReports.Add(row_, trans); }
+Status Element::Add(DMTransaction* trans) { return kReports.Add(*this, row_, trans); }
 Status Element::Update(DMTransaction* trans) { return kReports.Update(*this, row_, trans); }
 
 Status Element::BatchLoadDispIndex(DisplayIndexNextTag* tags, int count, DMTransaction* trans) {

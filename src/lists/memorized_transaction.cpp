@@ -69,7 +69,7 @@ const List<Element> kTransactionList{
 }  // namespace
 
 Status Element::Load(long id, DMTransaction* trans) { return kTransactions.Load(*this, row_, {id}, trans); }
-Status Element::Add(DMTransaction* trans) { return kTransactions.Add(row_, trans); }
+Status Element::Add(DMTransaction* trans) { return kTransactions.Add(*this, row_, trans); }
 Status Element::Update(DMTransaction* trans) { return kTransactions.Update(*this, row_, trans); }
 
 Status Element::BatchLoadDispIndex(DisplayIndexNextTag* tags, int count, DMTransaction* trans) {

@@ -36,7 +36,7 @@ const List<Element> kMethodList{
 }  // namespace
 
 Status Element::Load(long id, DMTransaction* trans) { return kMethods.Load(*this, row_, {id}, trans); }
-Status Element::Add(DMTransaction* trans) { return kMethods.Add(row_, trans); }
+Status Element::Add(DMTransaction* trans) { return kMethods.Add(*this, row_, trans); }
 Status Element::Update(DMTransaction* trans) { return kMethods.Update(*this, row_, trans); }
 
 const Element* PaymentMethodEDIterator::GetNext() { return kMethodList.GetNext(*this, element_); }

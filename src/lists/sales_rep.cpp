@@ -38,7 +38,7 @@ const List<Element> kRepList{
 }  // namespace
 
 Status Element::Load(long id, DMTransaction* trans) { return kReps.Load(*this, row_, {id}, trans); }
-Status Element::Add(DMTransaction* trans) { return kReps.Add(row_, trans); }
+Status Element::Add(DMTransaction* trans) { return kReps.Add(*this, row_, trans); }
 Status Element::Update(DMTransaction* trans) { return kReps.Update(*this, row_, trans); }
 
 const Element* SalesRepEDIterator::GetNext() { return kRepList.GetNext(*this, element_); }

@@ -42,7 +42,7 @@ const List<Element> kCodeList{
 }  // namespace
 
 Status Element::Load(long id, DMTransaction* trans) { return kCodes.Load(*this, row_, {id}, trans); }
-Status Element::Add(DMTransaction* trans) { return kCodes.Add(row_, trans); }
+Status Element::Add(DMTransaction* trans) { return kCodes.Add(*this, row_, trans); }
 Status Element::Update(DMTransaction* trans) { return kCodes.Update(*this, row_, trans); }
 
 const Element* SalesTaxCodeEDIterator::GetNext() { return kCodeList.GetNext(*this, element_); }

@@ -50,7 +50,7 @@ const List<Element> kTermsList{
 }  // namespace
 
 Status Element::Load(long id, DMTransaction* trans) { return kTerms.Load(*this, row_, {id}, trans); }
-Status Element::Add(DMTransaction* trans) { return kTerms.Add(row_, trans); }
+Status Element::Add(DMTransaction* trans) { return kTerms.Add(*this, row_, trans); }
 Status Element::Update(DMTransaction* trans) { return kTerms.Update(*this, row_, trans); }
 
 const Element* TermsEDIterator::GetNext() { return kTermsList.GetNext(*this, element_); }

@@ -52,7 +52,7 @@ const List<Element> kTodoList{
 }  // namespace
 
 Status Element::Load(long id, DMTransaction* trans) { return kTodos.Load(*this, row_, {id}, trans); }
-Status Element::Add(DMTransaction* trans) { return kTodos.Add(row_, trans); }
+Status Element::Add(DMTransaction* trans) { return kTodos.Add(*this, row_, trans); }
 Status Element::Update(DMTransaction* trans) { return kTodos.Update(*this, row_, trans); }
 
 const Element* TodoEDIterator::GetNext() { return kTodoList.GetNext(*this, element_); }

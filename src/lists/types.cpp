@@ -50,7 +50,7 @@ const List<VendorType> kVendorTypeList{
 // Customer types
 
 Status CustomerType::Load(long id, DMTransaction* trans) { return kCustomerTypes.Load(*this, row_, {id}, trans); }
-Status CustomerType::Add(DMTransaction* trans) { return kCustomerTypes.Add(row_, trans); }
+Status CustomerType::Add(DMTransaction* trans) { return kCustomerTypes.Add(*this, row_, trans); }
 Status CustomerType::Update(DMTransaction* trans) { return kCustomerTypes.Update(*this, row_, trans); }
 
 Status CustomerType::BatchLoadDispIndex(DisplayIndexNextTag* tags, int count, DMTransaction* trans) {
@@ -74,7 +74,7 @@ void CustomerTypeEditList::LoadElementsByModTime(CustomerTypeEDIterator** out, D
 // Job types
 
 Status JobType::Load(long id, DMTransaction* trans) { return kJobTypes.Load(*this, row_, {id}, trans); }
-Status JobType::Add(DMTransaction* trans) { return kJobTypes.Add(row_, trans); }
+Status JobType::Add(DMTransaction* trans) { return kJobTypes.Add(*this, row_, trans); }
 Status JobType::Update(DMTransaction* trans) { return kJobTypes.Update(*this, row_, trans); }
 
 Status JobType::BatchLoadDispIndex(DisplayIndexNextTag* tags, int count, DMTransaction* trans) {
@@ -96,7 +96,7 @@ void JobTypeEditList::LoadElementsByModTime(JobTypeEDIterator** out, DMTransacti
 // Vendor types
 
 Status VendorType::Load(long id, DMTransaction* trans) { return kVendorTypes.Load(*this, row_, {id}, trans); }
-Status VendorType::Add(DMTransaction* trans) { return kVendorTypes.Add(row_, trans); }
+Status VendorType::Add(DMTransaction* trans) { return kVendorTypes.Add(*this, row_, trans); }
 Status VendorType::Update(DMTransaction* trans) { return kVendorTypes.Update(*this, row_, trans); }
 
 Status VendorType::BatchLoadDispIndex(DisplayIndexNextTag* tags, int count, DMTransaction* trans) {

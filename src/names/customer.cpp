@@ -79,7 +79,7 @@ Status Element::LoadChildren(DMTransaction* trans) {
 }
 
 Status Element::Add(DMTransaction* trans) {
-  return Operation(Check::kUsable, trans, [&](DMTransaction* held) {
+  return Listing::Added(*this, Operation(Check::kUsable, trans, [&](DMTransaction* held) {
     KAVRO_TRY(SaveShipTos(held));
     row_.company_id = 0;
     KAVRO_TRY(kCustomers.user.TakeAbmId(row_, held));
@@ -89,7 +89,7 @@ Status Element::Add(DMTransaction* trans) {
     KAVRO_TRY(StillValid(held));
     KAVRO_TRY(kCustomers.AddContacts(*this, held));
     return kCustomers.FinishAdd(row_, changed_, held);
-  });
+  }));
 }
 
 Status Element::Update(DMTransaction* trans) {
@@ -108,7 +108,7 @@ Status Element::Delete(DMTransaction* trans) {
   if (Listing::IsListed(*this)) {
     return OnWhole<Element>(
         *this, [&](Element& stored) { return stored.Load(row_.id, trans); },
-        [&](Element& whole) { return whole.Delete(trans); });
+        [&](Element& whole) { return whole.Delete(trans); }, WhenAbsent::kRunOnElement);
   }
   const bool is_root = row_.id == row_.root_id;
   Status status = DeleteInOwnTransaction("KAVROCustomerEditListElement::Delete", trans, [&](DMTransaction* held) {

@@ -77,14 +77,14 @@ Status Element::LoadInternal(long id, DMTransaction* trans) {
 }
 
 Status Element::Add(DMTransaction* trans) {
-  return Operation(Check::kUsable, trans, [&](DMTransaction* held) {
+  return Listing::Added(*this, Operation(Check::kUsable, trans, [&](DMTransaction* held) {
     kOthers.TrimFields(row_);
     row_.company_id = 0;
     KAVRO_TRY(kOthers.user.TakeAbmId(row_, held));
     KAVRO_TRY(kOthers.user.DBAdd(row_, held));
     KAVRO_TRY(contact_.Add(held));
     return kOthers.FinishAdd(row_, changed_, held);
-  });
+  }));
 }
 
 Status Element::Update(DMTransaction* trans) {
@@ -103,7 +103,7 @@ Status Element::Delete(DMTransaction* trans) {
   if (Listing::IsListed(*this)) {
     return OnWhole<Element>(
         *this, [&](Element& stored) { return stored.Load(row_.id, trans); },
-        [&](Element& whole) { return whole.Delete(trans); });
+        [&](Element& whole) { return whole.Delete(trans); }, WhenAbsent::kRunOnElement);
   }
   return DeleteInOwnTransaction("KAVROOtherEditListElement::Delete", trans, [&](DMTransaction* held) {
     row_.company_id = 0;

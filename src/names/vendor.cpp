@@ -96,7 +96,7 @@ Status Element::LoadChildren(bool decipher, DMTransaction* trans) {
 }
 
 Status Element::Add(DMTransaction* trans) {
-  return Operation(Check::kUsable, trans, [&](DMTransaction* held) {
+  return Listing::Added(*this, Operation(Check::kUsable, trans, [&](DMTransaction* held) {
     TrimFields();
     row_.company_id = 0;
     KAVRO_TRY(kVendors.user.TakeAbmId(row_, held));
@@ -107,7 +107,7 @@ Status Element::Add(DMTransaction* trans) {
     KAVRO_TRY(custom_fields_.Update(row_.abm_id, held));
     if (bank_account_.IsValid(false)) KAVRO_TRY(bank_account_.Add(held));
     return kVendors.FinishAdd(row_, changed_, held);
-  });
+  }));
 }
 
 Status Element::Update(DMTransaction* trans) {
@@ -127,7 +127,7 @@ Status Element::Delete(DMTransaction* trans) {
   if (Listing::IsListed(*this)) {
     return OnWhole<Element>(
         *this, [&](Element& stored) { return stored.Load(row_.id, trans); },
-        [&](Element& whole) { return whole.Delete(trans); });
+        [&](Element& whole) { return whole.Delete(trans); }, WhenAbsent::kRunOnElement);
   }
   return DeleteInOwnTransaction("KAVROVendorEditListElement::Delete", trans, [&](DMTransaction* held) {
     row_.company_id = 0;

@@ -101,14 +101,14 @@ Status Element::Load(long id, DMTransaction* trans) {
 }
 
 Status Element::Add(DMTransaction* trans) {
-  return Operation(Check::kUsable, trans, [&](DMTransaction* held) {
+  return Listing::Added(*this, Operation(Check::kUsable, trans, [&](DMTransaction* held) {
     row_.company_id = 0;
     KAVRO_TRY(kEmployees.Add(row_, held));
     HandDownIds(row_, es_employee);
     KAVRO_TRY(es_employee.Add(held));
     KAVRO_TRY(contact_.Add(held));
     return custom_fields_.Update(row_.employee_abm_id, held);
-  });
+  }));
 }
 
 Status Element::Update(DMTransaction* trans) {

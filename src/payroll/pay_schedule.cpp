@@ -49,7 +49,7 @@ const List<Element> kPayScheduleList{
 }  // namespace
 
 Status Element::Load(long id, DMTransaction* trans) { return kPaySchedules.Load(*this, row_, {id}, trans); }
-Status Element::Add(DMTransaction* trans) { return kPaySchedules.Add(row_, trans); }
+Status Element::Add(DMTransaction* trans) { return kPaySchedules.Add(*this, row_, trans); }
 Status Element::Update(DMTransaction* trans) { return kPaySchedules.Update(*this, row_, trans); }
 
 const Element* PayScheduleEDIterator::GetNext() { return kPayScheduleList.GetNext(*this, element_); }

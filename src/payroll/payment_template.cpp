@@ -60,7 +60,7 @@ const List<Element> kPaymentTemplateList{
 }  // namespace
 
 Status Element::Load(long id, DMTransaction* trans) { return kPaymentTemplates.Load(*this, row_, {id}, trans); }
-Status Element::Add(DMTransaction* trans) { return kPaymentTemplates.Add(row_, trans); }
+Status Element::Add(DMTransaction* trans) { return kPaymentTemplates.Add(*this, row_, trans); }
 Status Element::Update(DMTransaction* trans) { return kPaymentTemplates.Update(*this, row_, trans); }
 
 const Element* PaymentTemplateEDIterator::GetNext() { return kPaymentTemplateList.GetNext(*this, element_); }

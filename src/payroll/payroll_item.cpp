@@ -109,11 +109,11 @@ Status Element::Load(long id, DMTransaction* trans) {
 }
 
 Status Element::Add(DMTransaction* trans) {
-  return Operation(Check::kUsable, trans, [&](DMTransaction* held) {
+  return Listing::Added(*this, Operation(Check::kUsable, trans, [&](DMTransaction* held) {
     row_.company_id = 0;
     KAVRO_TRY(kPayrollItems.Add(row_, held));
     return row_.db_has_tax_data ? KeyedTax().Add(held) : Status();
-  });
+  }));
 }
 
 Status Element::Update(DMTransaction* trans) {

@@ -48,7 +48,7 @@ const List<Element> kLevelList{
 }  // namespace
 
 Status Element::Load(long id, DMTransaction* trans) { return kLevels.Load(*this, row_, {id}, trans); }
-Status Element::Add(DMTransaction* trans) { return kLevels.Add(row_, trans); }
+Status Element::Add(DMTransaction* trans) { return kLevels.Add(*this, row_, trans); }
 Status Element::Update(DMTransaction* trans) { return kLevels.Update(*this, row_, trans); }
 
 const Element* PriceLevelEDIterator::GetNext() { return kLevelList.GetNext(*this, element_); }

@@ -90,7 +90,7 @@ Status Save(Write write, Row& row, DMTransaction* trans, const SourceContext& wh
 }  // namespace
 
 Status Element::Load(long id, DMTransaction* trans) { return kRules.Load(*this, row_, {id}, trans); }
-Status Element::Add(DMTransaction* trans) { return Save(Write::kInsert, row_, trans); }
+Status Element::Add(DMTransaction* trans) { return Listing::Added(*this, Save(Write::kInsert, row_, trans)); }
 Status Element::Update(DMTransaction* trans) {
   if (Listing::IsListed(*this)) return SaveListed(*this, row_.price_rule_id, trans);
   return Save(Write::kUpdate, row_, trans);

@@ -40,7 +40,7 @@ const List<Element> kPriceList{
 }  // namespace
 
 Status Element::Load(long item, long rule, DMTransaction* trans) { return kPrices.Load(row_, {item, rule}, trans); }
-Status Element::Add(DMTransaction* trans) { return kPrices.Add(row_, trans); }
+Status Element::Add(DMTransaction* trans) { return kPrices.Add(*this, row_, trans); }
 
 Status Element::Update(long item, long rule, DMTransaction* trans) {
   return kPrices.UpdateAt(row_, {item, rule}, trans);

@@ -50,7 +50,7 @@ const List<Element> kScopeList{
 Status Element::Load(long id, DMTransaction* trans) { return kScopes.Load(*this, row_, {id}, trans); }
 
 Status Element::Add(DMTransaction* trans, DBReturnAutoPK read_back) {
-  return AddGeneratingKey(kScopes, row_, row_.price_rule_scope_id, read_back, trans);
+  return Listing::Added(*this, AddGeneratingKey(kScopes, row_, row_.price_rule_scope_id, read_back, trans));
 }
 
 Status Element::Update(long id, DMTransaction* trans) {

@@ -46,7 +46,7 @@ const List<Element> kDetailList{
 Status Element::Load(long id, DMTransaction* trans) { return kDetails.Load(*this, row_, {id}, trans); }
 
 Status Element::Add(DMTransaction* trans, DBReturnAutoPK read_back) {
-  return AddGeneratingKey(kDetails, row_, row_.price_rule_scope_detail_id, read_back, trans);
+  return Listing::Added(*this, AddGeneratingKey(kDetails, row_, row_.price_rule_scope_detail_id, read_back, trans));
 }
 
 Status Element::Update(long id, DMTransaction* trans) {
