@@ -121,9 +121,13 @@ TEST_F(ListedBreaksTest, ARenumberedElementStoresWhatItHoldsUnderTheNewId) {
     }
     account.SetNewAccountId(2);
     ASSERT_OK(account.Update(trans));
-    outcomes.push_back(Sql("SELECT name, is_hidden_bool FROM abmc_account_user WHERE account_id = 2"));
+    Account stored;
+    ASSERT_OK(stored.Load(2, trans));
+    outcomes.push_back(Sql("SELECT name, is_hidden_bool, cc_memo FROM abmc_account_user JOIN abmc_account_internal "
+                           "USING (account_id) WHERE account_id = 2") +
+                       " " + TEXT(stored, RoutingNumber));
   }
-  EXPECT_EQ(outcomes[0], "Checking|1") << "loaded";
+  EXPECT_EQ(outcomes[0], "Checking|1|memo 021000021") << "loaded";
   EXPECT_EQ(outcomes[1], outcomes[0]) << "from the list";
 }
 
