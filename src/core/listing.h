@@ -130,7 +130,7 @@ Status OnWhole(Element& element, FunctionRef<Status(Element&)> load, FunctionRef
   return Operation([&] {
     Element stored;
     std::vector<Listing::Place> places;
-    const Status loaded = Listing::Recording(&stored, sizeof stored, places, [&] { return load(stored); });
+    Status loaded = Listing::Recording(&stored, sizeof stored, places, [&] { return load(stored); });
     KAVRO_TRY(loaded);
     if (IsNoRecord(loaded) && absent == WhenAbsent::kAnswer) {
       ForgetChangesIn(&stored, sizeof stored);
