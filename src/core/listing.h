@@ -70,15 +70,16 @@ struct Listing {
   /// Runs `load` and adds to `places` what it fills within the `size` bytes from `whole`.
   static Status Recording(const void* whole, size_t size, std::vector<Place>& places, FunctionRef<Status()> load);
   /// Takes into `whole`, a copy of the listed `element`, from `stored` every field that no setter wrote and that holds
-  /// what the list left in it, and every stored child at a position that the element leaves free.
+  /// what the list left in it, and every stored child at a position that the element leaves free. False for an
+  /// element of another type than the list filled, such as a copy of only a part of it: nothing says what it holds.
   template <class Element>
-  static void Complete(const Element& element, Element& whole, const Element& stored,
+  static bool Complete(const Element& element, Element& whole, const Element& stored,
                        const std::vector<Place>& places) {
-    // Only for an element of the type that the list filled, not for a part of it.
     const DMDatabase::Filled* shape = ShapeIn(element);
-    if (!shape || shape->size != sizeof(Element) || shape->offset != OffsetOfBase<Element, DMDatabase>()) return;
+    if (!shape || shape->size != sizeof(Element) || shape->offset != OffsetOfBase<Element, DMDatabase>()) return false;
     Complete(element, reinterpret_cast<const char*>(&element), reinterpret_cast<char*>(&whole),
              reinterpret_cast<const char*>(&stored), places);
+    return true;
   }
 
  private:
@@ -138,7 +139,8 @@ Status OnWhole(Element& element, FunctionRef<Status(Element&)> load, FunctionRef
     }
     Element whole = element;
     Listing::Forget(whole);
-    if (!IsNoRecord(loaded)) Listing::Complete(element, whole, stored, places);
+    // Saved without the stored record, it would write what the list did not read as empty.
+    if (!IsNoRecord(loaded) && !Listing::Complete(element, whole, stored, places)) return Status::GetInvalidArg();
     Status status = step(whole);
     // The copies are gone before the operation ends, and the element was never touched.
     ForgetChangesIn(&whole, sizeof whole);
@@ -156,6 +158,15 @@ Status SaveListed(Element& element, const long& id, DMTransaction* trans) {
   return OnWhole<Element>(
       element, [&](Element& stored) { return stored.Load(Listing::AsListed(element, id), trans); },
       [&](Element& whole) { return whole.Update(trans); });
+}
+
+/// The Delete of an element that IsListed, for a record whose Load takes the id and the transaction: the Delete
+/// works on the whole record with `id`, and removes what there is of one that is not stored whole.
+template <class Element>
+Status DeleteListed(Element& element, long id, DMTransaction* trans) {
+  return OnWhole<Element>(
+      element, [&](Element& stored) { return stored.Load(id, trans); },
+      [&](Element& whole) { return whole.Delete(trans); }, WhenAbsent::kRunOnElement);
 }
 
 }  // namespace kavro

@@ -124,11 +124,7 @@ Status Element::Update(DMTransaction* trans) {
 }
 
 Status Element::Delete(DMTransaction* trans) {
-  if (Listing::IsListed(*this)) {
-    return OnWhole<Element>(
-        *this, [&](Element& stored) { return stored.Load(row_.id, trans); },
-        [&](Element& whole) { return whole.Delete(trans); }, WhenAbsent::kRunOnElement);
-  }
+  if (Listing::IsListed(*this)) return DeleteListed(*this, row_.id, trans);
   return DeleteInOwnTransaction("KAVROVendorEditListElement::Delete", trans, [&](DMTransaction* held) {
     row_.company_id = 0;
     KAVRO_TRY(kVendors.RetireChildren(*this, held));

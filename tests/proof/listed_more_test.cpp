@@ -125,7 +125,6 @@ TEST_F(ListedMoreTest, AListedEmployeeKeepsItsSecretsEnciphered) {
   ASSERT_OK(es.tax.other_taxes.AddEmployeeTaxOther({}));
   ASSERT_OK(es.payroll.payroll_items.AddEmployeePayrollItem({}));
   ASSERT_OK(employee.Add(trans));
-  const std::string before = Sql("SELECT social_security_num, birth_date FROM es_employee");
 
   Employee listed =
       Listed<EmployeeEDIterator>([&](auto out) { EmployeeEditList().Load(out, trans); }, &Employee::GetEmployeeId, 1);

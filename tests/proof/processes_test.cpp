@@ -73,6 +73,15 @@ class ProcessTest : protected DiskFaults, protected StatementFaults, public Comp
   std::mt19937 random{testing::GTEST_FLAG(shuffle) ? unsigned(testing::UnitTest::GetInstance()->random_seed()) : 1U};
 
   unsigned Below(unsigned limit) { return static_cast<unsigned>(random() % limit); }
+
+  /// In the child: opens the file and arms the kill of round `kills`. One round in three is killed by the clock, one
+  /// at a counted statement and one at a counted disk write, `step` from now.
+  void ArmKill(int kills, int step) {
+    Reopen();
+    MakeFaultsFatal();
+    if (kills % 3 == 1) StatementFaults::FailAfter(step);
+    if (kills % 3 == 2) DiskFaults::FailAfter(step, 0);
+  }
 };
 
 constexpr Composite::Kind kKinds[] = {Composite::kCustomer, Composite::kItem, Composite::kEmployee};
@@ -103,10 +112,7 @@ TEST_F(ProcessTest, AKilledWriterLosesNoCommitAndLeavesNoPartOfAnother) {
     const int step = static_cast<int>(Below(600));
     Close();
     Child child([&](Child& self) {
-      Reopen();
-      MakeFaultsFatal();
-      if (kills % 3 == 1) StatementFaults::FailAfter(step);
-      if (kills % 3 == 2) DiskFaults::FailAfter(step, 0);
+      ArmKill(kills, step);
       for (long n = committed + 1;; ++n) {
         Transact(n, trans);
         self.Tell(n);
@@ -185,10 +191,7 @@ TEST_F(ProcessTest, AKilledWriterWithNoLevelOpenLeavesEachRecordWholeOrUntouched
     const int step = static_cast<int>(Below(200));
     Close();
     Child child([&](Child& self) {
-      Reopen();
-      MakeFaultsFatal();
-      if (kills % 3 == 1) StatementFaults::FailAfter(step);
-      if (kills % 3 == 2) DiskFaults::FailAfter(step, 0);
+      ArmKill(kills, step);
       for (size_t next = done; next < saves.size(); ++next) {
         saves[next].Run(trans);
         self.Tell(static_cast<long>(next + 1));
