@@ -1,9 +1,7 @@
 #include <kavro/platform/core_data.h>
 #include <openssl/rand.h>
 
-#include <algorithm>
 #include <cstring>
-#include <new>
 
 #include "database/abm_ids.h"
 #include "esql/calendar.h"
@@ -17,69 +15,42 @@ bool abm_seeded = false;
 
 }  // namespace
 
-const DMDatabase::Filled DMDatabase::kPart{0, 0, nullptr};
+DMFieldPlaces::DMFieldPlaces(size_t object_size) : first_(object_size, static_cast<unsigned char>(kNone)) {}
 
-std::vector<const DMDatabase*>*& DMDatabase::Made() {
-  thread_local std::vector<const DMDatabase*>* made = nullptr;
-  return made;
-}
-
-DMDatabase::DMDatabase() {
-  if (std::vector<const DMDatabase*>* made = Made()) made->push_back(this);
-}
-
-DMDatabase::DMDatabase(const DMDatabase& other)
-    : filled_(other.filled_ == &kPart ? &kPart : nullptr), listed_(ListedOf(other)) {}
-
-DMDatabase& DMDatabase::operator=(const DMDatabase& other) {
-  if (this == &other) return *this;
-  if (other.filled_ == &kPart) {
-    listed_ = other.listed_;
-  } else if (filled_ != &kPart) {
-    listed_ = ListedOf(other);
-    filled_ = nullptr;
-    return *this;
+unsigned DMFieldPlaces::BitOf(size_t offset, size_t size, Kind kind) noexcept {
+  if (offset >= first_.size() || size > first_.size() - offset) return kNone;
+  unsigned char* link = &first_[offset];
+  for (; *link != kNone; link = &places_[*link].next) {
+    const Place& place = places_[*link];
+    if (place.size == size && place.kind == kind) return *link;
   }
-  // A part stays one, with what its setters wrote: a part given whole is still where the list filled it.
-  filled_ = &kPart;
+  if (count_ == kNone) return kNone;
+  places_[count_] = {static_cast<unsigned>(offset), static_cast<unsigned>(size), kind,
+                     static_cast<unsigned char>(kNone)};
+  *link = static_cast<unsigned char>(count_);
+  return count_++;
+}
+
+DMDatabase& DMDatabase::operator=(const DMDatabase& other) noexcept {
+  const bool is_part = listed_.places && !listed_.list;
+  const bool from_part = other.listed_.places && !other.listed_.list;
+  if (!is_part || from_part) {
+    listed_ = other.listed_;
+  } else if (this != &other && !listed_.filling) {
+    listed_.whole = true;
+  }
   return *this;
 }
 
-std::shared_ptr<DMDatabase::Listed> DMDatabase::ListedOf(const DMDatabase& other) {
-  if (!other.filled_ || other.filled_ == &kPart) return other.listed_;
-  const Filled& shape = *other.filled_;
-  const char* whole = reinterpret_cast<const char*>(&other) - shape.offset;
-  auto listed = std::make_shared<Listed>(Listed{.shape = shape});
-  for (size_t at = 0; at < shape.size;) {
-    const size_t begin = at;
-    while (at < shape.size && whole[at] != 0) ++at;
-    if (at > begin) {
-      listed->runs.push_back({static_cast<unsigned>(begin), static_cast<unsigned>(at - begin)});
-      listed->bytes.insert(listed->bytes.end(), whole + begin, whole + at);
-    }
-    while (at < shape.size && whole[at] == 0) ++at;
-  }
-  return listed;
-}
-
-void DMDatabase::NoteListedSet(const void* field, size_t size) {
-  // A setter does not throw: without the memory for a note the field is stored only when its value changed.
-  try {
-    if (filled_ == &kPart) {
-      if (!listed_) listed_ = std::make_shared<Listed>(Listed{.shape = kPart});
-      if (listed_.use_count() > 1) listed_ = std::make_shared<Listed>(*listed_);
-    } else if (filled_) {
-      // Before the first write the iterator's element is still as the list filled it.
-      listed_ = ListedOf(*this);
-      filled_ = nullptr;
-    } else if (listed_.use_count() > 1) {
-      listed_ = std::make_shared<Listed>(*listed_);
-    }
-    const char* whole = reinterpret_cast<const char*>(this) - listed_->shape.offset;
-    const Span noted{static_cast<unsigned>(static_cast<const char*>(field) - whole), static_cast<unsigned>(size)};
-    const auto same = [&](const Span& span) { return span.offset == noted.offset && span.size == noted.size; };
-    if (std::none_of(listed_->set.begin(), listed_->set.end(), same)) listed_->set.push_back(noted);
-  } catch (const std::bad_alloc&) {
+void DMDatabase::NoteListedSet(const void* field, size_t size, DMFieldPlaces::Kind kind) noexcept {
+  const char* at = static_cast<const char*>(field);
+  const char* self = reinterpret_cast<const char*>(this);
+  const unsigned bit =
+      at < self ? DMFieldPlaces::kNone : listed_.places->BitOf(static_cast<size_t>(at - self), size, kind);
+  if (bit == DMFieldPlaces::kNone) {
+    listed_.lost = true;
+  } else {
+    (listed_.filling ? listed_.filled : listed_.set).Set(bit);
   }
 }
 

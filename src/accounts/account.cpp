@@ -140,7 +140,7 @@ Status Element::Add(DMTransaction* trans) {
 }
 
 Status Element::Update(DMTransaction* trans) {
-  if (Listing::IsListed(*this)) return SaveListed(*this, row_.account_id, trans);
+  if (Listing::IsListed(*this)) return SaveListed(*this, trans);
   return Operation(Check::kUsable, trans, [&](DMTransaction* held) {
     PrepareWrite();
     Status user_row;
@@ -153,19 +153,18 @@ Status Element::Update(DMTransaction* trans) {
 }
 
 void Element::Clear() {
-  ForgetList();
-  row_ = {};
+  ClearRow(row_);
   changed_ = {};
 }
 
 void Element::SetNewAccountId(long id) {
   SetAccountId(id);
-  Raise(changed_.user, changed_.internal);
+  Raise(*this, changed_.user, changed_.internal);
 }
 
 void Element::SetNewCompanyId(long id) {
   SetCompanyId(id);
-  Raise(changed_.user, changed_.internal);
+  Raise(*this, changed_.user, changed_.internal);
 }
 
 Status Element::EncryptAccountColumnValue(char* value, bool raw, int size) const {
@@ -187,6 +186,7 @@ Status Element::UpdateDispIndex(const std::vector<DisplayIndexNextTag>& tags, DM
 }
 
 void Element::Reset(long id) {
+  Listing::Forget(*this);
   Clear();
   row_.account_id = id;
 }

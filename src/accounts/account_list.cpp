@@ -13,7 +13,7 @@ using Element = KAVROAccountEditListElement;
 Field Internal(DQE::Column column) { return {abmc_account_internal, column}; }
 
 Status ReportBankNumber(Element& account, long refusal) {
-  Element::ReportDecryptionError("Account Bank Number", account.GetElement()->name, CopyStatus(refusal));
+  Element::ReportDecryptionError("Account Bank Number", std::as_const(account).GetElement()->name, CopyStatus(refusal));
   return {};
 }
 
@@ -57,6 +57,7 @@ const List<Element> kAccountList{
         AsByte(has_attachments_bool, &Element::SetHasAttachments),
         AsLong(class_id, &Element::SetClassId),
     },
+    {.id = &Element::GetAccountId},
 };
 
 }  // namespace

@@ -54,6 +54,7 @@ const List<Element> kCurrencyList{
         AsLong(timestamp_tms, &Element::SetTimestampTms),
         AsLong(company_id, &Element::SetCompanyId),
     },
+    {.id = &Element::GetCurrencyId},
 };
 
 }  // namespace

@@ -41,6 +41,7 @@ const List<Element> kRateList{
         AsLong(modtimestamp_tms, &Element::SetModtimestampTms),
         AsLong(company_id, &Element::SetCompanyId),
     },
+    {.id = &Element::GetExchangeRateHistoryId},
 };
 
 }  // namespace

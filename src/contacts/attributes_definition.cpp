@@ -40,6 +40,7 @@ const List<Element> kDefinitionList{
         AsLong(timestamp_tms, &Element::SetTimestampTms),
         AsLong(trans_access, &Element::SetTransAccess),
     },
+    {.id = &Element::GetAttributesDefinitionId},
 };
 
 }  // namespace

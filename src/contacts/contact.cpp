@@ -237,7 +237,7 @@ Status Element::LoadAdditional(long alternate_id, short type, DMTransaction* tra
 }
 
 void Element::Clear() {
-  row_ = {};
+  ClearRow(row_);
   dirty_.Set(false);
   abm_id_unstored_.Set(false);
   expiry_loaded_ = false;
@@ -249,7 +249,7 @@ bool Element::operator==(const Element& other) const {
 }
 
 long Element::SetExpiredDate(const char* date) {
-  dirty_.Raise();
+  Raise(*this, dirty_);
   NoteSet(row_.expired_date, sizeof(row_.expired_date), date, sizeof(row_.expired_date));
   const long refusal = CopyData(row_.expired_date, date, sizeof(row_.expired_date));
   if (refusal == 0) expiry_loaded_ = false;

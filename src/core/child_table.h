@@ -7,7 +7,6 @@
 #include <map>
 #include <new>
 
-#include "core/listing.h"
 #include "core/table.h"
 
 namespace kavro {
@@ -47,7 +46,6 @@ class ChildTable {
 
   /// Adds the stored rows to the list, not dirty, in place of elements at their positions.
   Status Load(List& list, const Input& owner, DMTransaction* trans) const {
-    Listing::ReadList(&list, &PutUnder);
     return Reading(Check::kUsable, trans, [&](DMTransaction* held) -> Status {
       if (owner.type == Input::kNull) return kNoConnection;
       Element element;
@@ -101,13 +99,6 @@ class ChildTable {
     }
     list.elements_ = std::move(filed);
     return {};
-  }
-
-  /// Adds the children of `from` at the positions that `into` leaves free.
-  static void PutUnder(void* into, const void* from) {
-    auto& held = static_cast<List*>(into)->elements_;
-    for (const auto& [position, element] : static_cast<const List*>(from)->elements_)
-      held.try_emplace(position, element);
   }
 
   /// A failed delete has the code of a failed fetch.

@@ -84,10 +84,14 @@ class ListBase {
   Status Stamped(DMTransaction* trans, FunctionRef<Status(const char* last_stamp)> query) const;
 
  protected:
-  ListBase(ListShape shape, const ListColumnList& columns) : shape_(std::move(shape)), columns_(columns) {}
+  ListBase(ListShape shape, const ListColumnList& columns, ListedShape listed)
+      : listed_(std::move(listed)), shape_(std::move(shape)), columns_(columns) {}
   ~ListBase();
 
   bool Fill(EditListIterator& iterator, void* element) const;
+
+  /// What the list's elements are told, so that their saves store what the caller's calls set.
+  ListedShape listed_;
 
  private:
   void AddQueryColumns(DQE::IDBDynamicQuery& query) const;
@@ -97,20 +101,41 @@ class ListBase {
   ListColumnList columns_;
 };
 
+/// How an element from a list is saved: the id of the record that it was read from, and what beside its own fields
+/// the save takes from it (PartOf, AlsoTaking).
+template <class Element>
+struct Saving {
+  long (Element::*id)() const = nullptr;
+  std::vector<ListedPart> parts{};
+};
+
 template <class Element>
 class List : public ListBase {
  public:
-  List(ListShape shape, const ListColumns<Element>& columns) : ListBase(std::move(shape), columns) {}
+  List(ListShape shape, const ListColumns<Element>& columns, Saving<Element> saving = {})
+      : ListBase(std::move(shape), columns, {PlacesOf(), std::move(saving.parts)}), id_(saving.id) {}
 
-  /// The whole of an iterator's GetNext. It does not clear the element, and stays on a row that it cannot store. The
-  /// element keeps what it was filled with, for its Update.
+  /// The whole of an iterator's GetNext. It does not clear the element, and stays on a row that it cannot store. At
+  /// the end of the rows the element is left as it is.
   Element* GetNext(EditListIterator& iterator, Element& element) const {
-    // What the fill's own setters write is no change of the caller's.
-    if constexpr (std::is_base_of_v<DMDatabase, Element>) Listing::Unmark(element);
-    if (!Fill(iterator, &element)) return nullptr;
-    if constexpr (std::is_base_of_v<DMDatabase, Element>) Listing::Take(element);
-    return &element;
+    if constexpr (std::is_base_of_v<DMDatabase, Element>) {
+      if (!iterator.GetCurrentRow()) return nullptr;
+      Listing::BeginFill(element, listed_);
+      const bool filled = Fill(iterator, &element);
+      Listing::EndFill(element, id_ ? (element.*id_)() : 0);
+      return filled ? &element : nullptr;
+    } else {
+      return Fill(iterator, &element) ? &element : nullptr;
+    }
   }
+
+ private:
+  static DMFieldPlaces* PlacesOf() {
+    if constexpr (std::is_base_of_v<DMDatabase, Element>) return &Listing::PlacesOf<Element>();
+    return nullptr;
+  }
+
+  long (Element::*id_)() const;
 };
 
 }  // namespace kavro

@@ -1,171 +1,179 @@
-// An element from a list holds only the list's columns. Its Update first reads the record as the record's Load does,
-// and keeps of it all that the caller did not change since the list filled the element, so that the save stores what
-// the caller changed and nothing else.
+// An element from a list holds only the list's columns, and notes which fields the caller's calls set since. Its save
+// reads the record as the record's Load does, takes from the element what those calls set, and saves that: so it
+// stores what the same calls on a loaded record store, and keeps what others stored since in every other column.
 #pragma once
 
+#include <kavro/core/change_flag.h>
+#include <kavro/core/position_list.h>
 #include <kavro/platform/core_data.h>
 
+#include <cstring>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
-#include "core/offset.h"
 #include "core/operation.h"
 
 namespace kavro {
 
-struct Listing {
-  /// Something that a record's Load filled: a field, or a list of children, which `merge` puts under another one.
-  struct Place {
-    size_t offset;
-    size_t size;
-    bool is_text;
-    void (*merge)(void* into, const void* from);
-  };
+/// Something beside the element's own fields that its save takes from it: a part with setters of its own, such as a
+/// contact, or a list of children.
+struct ListedPart {
+  DMDatabase& (*find)(DMDatabase& element);
+  DMFieldPlaces& (*places)();
+  /// Gives `into`, of the stored record, what the caller's calls set in `from`, of the element.
+  void (*take)(const DMDatabase& from, DMDatabase& into);
+};
 
-  static bool IsListed(const DMDatabase& object) {
-    return object.filled_ != &DMDatabase::kPart && (object.filled_ || object.listed_);
+/// What a list tells its elements: their type's places, and their parts.
+struct ListedShape {
+  DMFieldPlaces* places;
+  std::vector<ListedPart> parts;
+};
+
+struct Listing {
+  template <class Object>
+  static DMFieldPlaces& PlacesOf() {
+    static DMFieldPlaces places(sizeof(Object));
+    return places;
   }
-  /// After a Load the object holds the whole record.
-  static void Forget(DMDatabase& object) { object.ForgetList(); }
+
+  static bool IsListed(const DMDatabase& element) { return element.listed_.list != nullptr; }
+  /// The shape of an element from a list, if the list filled an element of this very type.
+  template <class Element>
+  static const ListedShape* ShapeOf(const Element& element) {
+    const auto* shape = static_cast<const ListedShape*>(element.listed_.list);
+    const DMFieldPlaces* own = &PlacesOf<Element>();
+    return shape && shape->places == own && element.listed_.places == own ? shape : nullptr;
+  }
+  /// The id of the record that the list read the element from.
+  static long IdOf(const DMDatabase& element) { return element.listed_.id; }
+
+  /// Before a list fills the element, and after. What the fill's setters write is noted as filled, not set.
+  static void BeginFill(DMDatabase& element, const ListedShape& shape);
+  static void EndFill(DMDatabase& element, long id);
+
+  /// After a Load the element holds the whole record, and its parts too.
+  static void Forget(DMDatabase& element);
   /// After an Add that succeeds the element is the record stored.
   static Status Added(DMDatabase& element, Status add) {
     if (add.Succeeded() && !IsNoRecord(add)) Forget(element);
     return add;
   }
-  /// Marks the element that a list has just filled, and its parts, or none of them, so that the fill's own setters
-  /// note nothing. A copy of a marked element keeps what it holds then.
+
+  /// Whether a setter of the element or of a part wrote a place that has no bit.
+  static bool IsLost(const ListedShape& shape, DMDatabase& element);
+  /// Gives `whole`, the stored record, what the caller's calls set in `element`.
+  static void Take(const ListedShape& shape, const DMDatabase& element, DMDatabase& whole);
+  /// Makes `whole` and its parts plain.
+  static void Forget(const ListedShape& shape, DMDatabase& whole);
+  /// Makes the element `whole`, which its save stored, and keeps what it notes of the caller's calls, so that a retry
+  /// after a rollback stores them again over what is stored then.
   template <class Element>
-  static void Mark(Element& element, bool filled) {
-    const DMDatabase::Filled& shape = ShapeOf<Element>();
-    DMDatabase& object = element;
-    object.listed_.reset();
-    object.filled_ = filled ? &shape : nullptr;
-    for (const size_t part : *shape.parts) {
-      DMDatabase& held = *reinterpret_cast<DMDatabase*>(reinterpret_cast<char*>(&element) + part);
-      held.listed_.reset();
-      held.filled_ = filled ? &DMDatabase::kPart : nullptr;
+  static void Keep(const ListedShape& shape, Element& element, const Element& whole) {
+    std::vector<DMDatabase::Listed> noted{element.listed_};
+    for (const ListedPart& part : shape.parts) noted.push_back(part.find(element).listed_);
+    element = whole;
+    element.listed_ = noted.front();
+    for (size_t i = 0; i < shape.parts.size(); ++i) shape.parts[i].find(element).listed_ = noted[i + 1];
+  }
+
+  /// What a record's own code takes beside its fields and parts, in a private static TakeListed(from, into).
+  template <class Element>
+  static void TakeOwn(const Element& from, Element& into) {
+    if constexpr (requires { Element::TakeListed(from, into); }) Element::TakeListed(from, into);
+  }
+  /// The marked places of `from` into `into`, two objects of one type.
+  static void TakeMarked(const DMDatabase& from, DMDatabase& into);
+  template <class Part>
+  static void TakePart(const DMDatabase& from, DMDatabase& into) {
+    if (from.listed_.whole) {
+      static_cast<Part&>(into) = static_cast<const Part&>(from);
+    } else if constexpr (requires(Part & list) { list.elements_; }) {
+      for (const auto& [position, child] : static_cast<const Part&>(from).elements_) {
+        static_cast<Part&>(into).elements_.insert_or_assign(position, child);
+      }
+    } else {
+      TakeMarked(from, into);
     }
   }
-  template <class Element>
-  static void Take(Element& element) {
-    Mark(element, true);
-  }
-  template <class Element>
-  static void Unmark(Element& element) {
-    Mark(element, false);
-  }
-
-  /// What a number of the element held when the list filled it: the id of the record that the element was read from.
-  /// A number that is no member of the element is answered as it is.
-  static long AsListed(const DMDatabase& element, const long& field);
-
-  static bool IsRecording() { return recording_ != nullptr; }
-  /// What statements and child lists call for what they fill in memory, while a Recording runs.
-  static void Read(const void* place, size_t size, bool is_text) {
-    if (recording_) Note(place, size, is_text, nullptr);
-  }
-  static void ReadList(const void* list, void (*merge)(void* into, const void* from)) {
-    if (recording_) Note(list, 0, false, merge);
-  }
-
-  /// Runs `load` and adds to `places` what it fills within the `size` bytes from `whole`.
-  static Status Recording(const void* whole, size_t size, std::vector<Place>& places, FunctionRef<Status()> load);
-  /// Takes into `whole`, a copy of the listed `element`, from `stored` every field that no setter wrote and that holds
-  /// what the list left in it, and every stored child at a position that the element leaves free. False for an
-  /// element of another type than the list filled, such as a copy of only a part of it: nothing says what it holds.
-  template <class Element>
-  static bool Complete(const Element& element, Element& whole, const Element& stored,
-                       const std::vector<Place>& places) {
-    const DMDatabase::Filled* shape = ShapeIn(element);
-    if (!shape || shape->size != sizeof(Element) || shape->offset != OffsetOfBase<Element, DMDatabase>()) return false;
-    Complete(element, reinterpret_cast<const char*>(&element), reinterpret_cast<char*>(&whole),
-             reinterpret_cast<const char*>(&stored), places);
-    return true;
-  }
-
- private:
-  struct Recorder;
-
-  /// The shape of an element of this type, with the parts that a made one holds.
-  template <class Element>
-  static const DMDatabase::Filled& ShapeOf() {
-    static const std::vector<size_t> parts = [] {
-      std::vector<const DMDatabase*> made;
-      std::vector<size_t> offsets;
-      std::vector<const DMDatabase*>*& noting = DMDatabase::Made();
-      noting = &made;
-      const Element model;
-      noting = nullptr;
-      const char* begin = reinterpret_cast<const char*>(&model);
-      for (const DMDatabase* object : made) {
-        const char* at = reinterpret_cast<const char*>(object);
-        if (at > begin && at < begin + sizeof model) offsets.push_back(static_cast<size_t>(at - begin));
-      }
-      return offsets;
-    }();
-    static const DMDatabase::Filled shape{OffsetOfBase<Element, DMDatabase>(), sizeof(Element), &parts};
-    return shape;
-  }
-  static const DMDatabase::Filled* ShapeIn(const DMDatabase& element) {
-    return element.listed_ ? &element.listed_->shape : element.filled_;
-  }
-  static void Complete(const DMDatabase& element, const char* begin, char* whole, const char* stored,
-                       const std::vector<Place>& places);
-  /// The `size` bytes from `offset` of what the list filled an element with.
-  static void ListedBytes(const DMDatabase::Listed& listed, size_t offset, size_t size, char* out);
-  static void Note(const void* place, size_t size, bool is_text, void (*merge)(void*, const void*));
-  static inline Recorder* recording_ = nullptr;
 };
 
-/// What OnWhole does when `load` finds no record, or only a half of one.
+/// A part that `find`, a Part&(Element&) without captures, reaches: its marked fields, or when it was given whole or
+/// is a list of children that was emptied, all of it; else the children that the element holds, at their positions.
+template <class Element, class Find>
+ListedPart PartOf(Find /*find*/) {
+  using Part = std::remove_cvref_t<std::invoke_result_t<Find, Element&>>;
+  return {[](DMDatabase& element) -> DMDatabase& { return Find{}(static_cast<Element&>(element)); },
+          &Listing::PlacesOf<Part>, &Listing::TakePart<Part>};
+}
+
+/// The parts that `find`, a std::array<Part, N>&(Element&) without captures, reaches: each of them.
+template <class Element, class Find>
+std::vector<ListedPart> EachPartOf(Find /*find*/) {
+  using Array = std::remove_cvref_t<std::invoke_result_t<Find, Element&>>;
+  using Part = typename Array::value_type;
+  return []<size_t... kAt>(std::index_sequence<kAt...>) {
+    return std::vector<ListedPart>{
+        {[](DMDatabase& element) -> DMDatabase& { return Find{}(static_cast<Element&>(element))[kAt]; },
+         &Listing::PlacesOf<Part>, &Listing::TakePart<Part>}...};
+  }
+  (std::make_index_sequence<std::tuple_size_v<Array>>());
+}
+
+/// What OnStored does when `load` finds no record, or only a half of one.
 enum class WhenAbsent {
   kAnswer,        ///< answers 6042 and writes nothing, as an Update must not write the list's columns over a half
   kRunOnElement,  ///< runs the step on the element as it is, as a Delete removes what there is
 };
 
-/// Runs `step`, the record's own Update or Delete, for an element that IsListed: reads the record with `load`, takes
-/// from it what the element lacks, and runs `step` on that. Then the element holds what `step` left; when `step` fails
-/// or meets no row, it is as it was.
+/// Runs `step`, the record's own Update or Delete, for an element that IsListed: reads the record with `load`, gives it
+/// what the caller's calls set in the element, and runs `step` on that. Then the element holds what `step` left;
+/// when `step` fails or meets no row, it is as it was. An element of another type than its list filled, such as one
+/// whose base was given another's, or one whose setters wrote what nothing notes, is refused.
 template <class Element>
-Status OnWhole(Element& element, FunctionRef<Status(Element&)> load, FunctionRef<Status(Element&)> step,
-               WhenAbsent absent = WhenAbsent::kAnswer) {
+Status OnStored(Element& element, FunctionRef<Status(Element&)> load, FunctionRef<Status(Element&)> step,
+                WhenAbsent absent = WhenAbsent::kAnswer) {
   return Operation([&] {
-    Element stored;
-    std::vector<Listing::Place> places;
-    Status loaded = Listing::Recording(&stored, sizeof stored, places, [&] { return load(stored); });
-    KAVRO_TRY(loaded);
-    if (IsNoRecord(loaded) && absent == WhenAbsent::kAnswer) {
-      ForgetChangesIn(&stored, sizeof stored);
+    const ListedShape* shape = Listing::ShapeOf(element);
+    if (!shape || Listing::IsLost(*shape, element)) return Status::GetInvalidArg();
+    Element whole;
+    const Status loaded = load(whole);
+    if (loaded.Failed() || (IsNoRecord(loaded) && absent == WhenAbsent::kAnswer)) {
+      ForgetChangesIn(&whole, sizeof whole);
       return loaded;
     }
-    Element whole = element;
-    Listing::Forget(whole);
-    // Saved without the stored record, it would write what the list did not read as empty.
-    if (!IsNoRecord(loaded) && !Listing::Complete(element, whole, stored, places)) return Status::GetInvalidArg();
+    if (IsNoRecord(loaded)) {
+      whole = element;
+    } else {
+      Listing::Take(*shape, element, whole);
+      Listing::TakeOwn(element, whole);
+    }
+    Listing::Forget(*shape, whole);
     Status status = step(whole);
-    // The copies are gone before the operation ends, and the element was never touched.
+    // The copy is gone before the operation ends, and the element was never touched.
     ForgetChangesIn(&whole, sizeof whole);
-    ForgetChangesIn(&stored, sizeof stored);
-    if (status.Succeeded() && !IsNoRecord(status)) element = whole;
+    if (status.Succeeded() && !IsNoRecord(status)) Listing::Keep(*shape, element, whole);
     return status;
   });
 }
 
-/// The Update of an element that IsListed, for a record whose Load takes the id and the transaction. `id` is the
-/// element's key: the record is read under the id that the list gave, so that an element given a new one is saved
-/// there as the record that it was read from.
+/// The Update of an element that IsListed, for a record whose Load takes the id and the transaction. The record is
+/// read under the id that the list gave, so that an element given a new id stores what the same calls on the loaded
+/// record store.
 template <class Element>
-Status SaveListed(Element& element, const long& id, DMTransaction* trans) {
-  return OnWhole<Element>(
-      element, [&](Element& stored) { return stored.Load(Listing::AsListed(element, id), trans); },
+Status SaveListed(Element& element, DMTransaction* trans) {
+  return OnStored<Element>(
+      element, [&](Element& stored) { return stored.Load(Listing::IdOf(element), trans); },
       [&](Element& whole) { return whole.Update(trans); });
 }
 
 /// The Delete of an element that IsListed, for a record whose Load takes the id and the transaction: the Delete
-/// works on the whole record with `id`, and removes what there is of one that is not stored whole.
+/// works on the whole record, and removes what there is of one that is not stored whole.
 template <class Element>
-Status DeleteListed(Element& element, long id, DMTransaction* trans) {
-  return OnWhole<Element>(
-      element, [&](Element& stored) { return stored.Load(id, trans); },
+Status DeleteListed(Element& element, DMTransaction* trans) {
+  return OnStored<Element>(
+      element, [&](Element& stored) { return stored.Load(Listing::IdOf(element), trans); },
       [&](Element& whole) { return whole.Delete(trans); }, WhenAbsent::kRunOnElement);
 }
 

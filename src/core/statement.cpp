@@ -5,14 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/listing.h"
-
 namespace kavro {
 namespace {
-
-void NoteReads(std::span<const Output> outputs) {
-  for (const Output& output : outputs) Listing::Read(output.sqldata, output.sqllen, output.sqltype == Output::kString);
-}
 
 const Util::StatusCode& CodeFor(long sqlcode, const StatementCodes& codes) {
   if (sqlcode == ESQL::kNotFound) return codes.no_row;
@@ -45,7 +39,6 @@ Status Execute(DMTransaction* trans, const StatementCodes& codes, std::string_vi
                std::span<Output> outputs, const SourceContext& where) {
   SQLCA* sqlca = trans ? trans->GetSQLCA() : nullptr;
   if (!sqlca) return Report(codes.no_connection, where);
-  NoteReads(outputs);
   ESQL::dbpp_prepare_exec_drop(sqlca, sql, inputs, outputs);
   return Conclude(trans, sqlca, codes, where);
 }
@@ -63,7 +56,6 @@ Status ForEachRow(DMTransaction* trans, const StatementCodes& codes, std::string
   if (!sqlca) return Report(codes.no_connection, where);
   const std::unique_ptr<ESQL::Cursor, void (*)(ESQL::Cursor*)> cursor(ESQL::dbpp_open(sqlca, sql, inputs),
                                                                       ESQL::dbpp_close);
-  NoteReads(outputs);
   std::vector<Output> fetched(outputs.begin(), outputs.end());
   for (Output& variable : fetched) {
     if (variable.sqltype == Output::kString) variable.sqltype = Output::kVarchar;

@@ -206,11 +206,6 @@ Status TableBase::SetKeys(void* row, std::span<const Input> keys) const {
 
 Input TableBase::FirstKey(const void* row) const { return KeysOf(row).front(); }
 
-const void* TableBase::NumberKey(const void* row) const {
-  const Column& key = columns_[keys_.front()];
-  return key.type == Output::kLong ? static_cast<const char*>(row) + key.offset : nullptr;
-}
-
 void TableBase::TrimFields(void* row) const {
   for (const Column& column : columns_) {
     if (column.type == Output::kString && column.size > 0 && column.trimmed) {
@@ -225,18 +220,7 @@ Status TableBase::TakeAbmId(void* row, DMTransaction* trans) const {
                                   : DMDatabase::GetNextAbmId(static_cast<char*>(row) + column->offset, trans);
 }
 
-void TableBase::NoteKeys(const void* row) const {
-  if (!Listing::IsRecording()) return;
-  for (const size_t key : keys_) {
-    const Column& column = columns_[key];
-    if (column.size > 0) {
-      Listing::Read(static_cast<const char*>(row) + column.offset, column.size, column.type == Output::kString);
-    }
-  }
-}
-
 Status TableBase::DBLoad(void* row, DMTransaction* trans, const SourceContext& where) const {
-  NoteKeys(row);
   std::vector<Output> outputs;
   AddOutputs(row, select_.columns, outputs);
   return Execute(trans, codes_.load, select_.sql, KeysOf(row), outputs, where);
@@ -322,7 +306,6 @@ Status JoinBase::DBLoad(std::initializer_list<void*> rows, DMTransaction* trans,
   outputs.reserve(column_count_);
   const auto* row = rows.begin();
   for (const Member& member : members_) {
-    member.table->NoteKeys(*row);
     member.table->AddOutputs(*row++, member.columns, outputs);
   }
   const TableBase& first = *members_.front().table;

@@ -71,8 +71,6 @@ class TableBase {
   Status Update(void* row, Keys keys, DMTransaction* trans, const SourceContext& where) const;
   Status SetKeys(void* row, std::span<const Input> keys) const;
   Input FirstKey(const void* row) const;
-  /// The member that holds the first key when that is a long, or null.
-  const void* NumberKey(const void* row) const;
   void TrimFields(void* row) const;
   Status TakeAbmId(void* row, DMTransaction* trans) const;
   Status DBLoad(void* row, DMTransaction* trans, const SourceContext& where) const;
@@ -96,8 +94,6 @@ class TableBase {
   Status DeleteWhere(std::span<const Input> keys, DMTransaction* trans, const SourceContext& where) const;
   std::vector<Input> KeysOf(const void* row) const;
   void AddOutputs(void* row, const std::vector<size_t>& columns, std::vector<Output>& outputs) const;
-  /// A load finds the row by its keys, which then hold what is stored.
-  void NoteKeys(const void* row) const;
 
   const char* name_;
   std::vector<Column> columns_;
@@ -169,10 +165,7 @@ class Table : public TableBase {
   }
   template <class Element>
   Status Update(Element& element, Row& row, DMTransaction* trans, Where where = SourceContext::Current()) const {
-    if (!Listing::IsListed(element)) return Update(row, trans, where);
-    const long other_key = FirstKey(row).integer;
-    const auto* key = static_cast<const long*>(NumberKey(&row));
-    return SaveListed(element, key ? *key : other_key, trans);
+    return Listing::IsListed(element) ? SaveListed(element, trans) : Update(row, trans, where);
   }
   /// Trims, gives the row these keys and updates.
   Status UpdateAt(Row& row, Keys keys, DMTransaction* trans, Where where = SourceContext::Current()) const {

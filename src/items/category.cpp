@@ -45,6 +45,7 @@ const List<Element> kCategoryList{
         AsForeignKey(parent_id, &Element::SetParentId),
         AsShort(sublevel, &Element::SetSublevel),
     },
+    {.id = &Element::GetCategoryId},
 };
 
 }  // namespace

@@ -152,14 +152,14 @@ Status MoveToCategory(std::span<const int> ids, long category_id, DMTransaction*
 }  // namespace
 
 void Element::Clear() {
-  ForgetList();
-  static_cast<Row&>(item_) = {};
+  ClearRow(static_cast<Row&>(item_));
   item_.grouped_items.Clear();
   item_.custom_fields.Clear();
   changed_ = {};
 }
 
 void Element::ClearTo(long item_id) {
+  Listing::Forget(*this);
   Clear();
   item_.item_id = item_id;
 }
@@ -210,9 +210,8 @@ Status Element::Add(HasGroupedItems has_grouped_items, DMTransaction* trans) {
 
 Status Element::Update(HasGroupedItems has_grouped_items, DMTransaction* trans) {
   if (Listing::IsListed(*this)) {
-    return OnWhole<Element>(
-        *this,
-        [&](Element& stored) { return stored.Load(Listing::AsListed(*this, item_.item_id), has_grouped_items, trans); },
+    return OnStored<Element>(
+        *this, [&](Element& stored) { return stored.Load(Listing::IdOf(*this), has_grouped_items, trans); },
         [&](Element& whole) { return whole.Update(has_grouped_items, trans); });
   }
   return ItemOperation(trans, [&](DMTransaction* held) {

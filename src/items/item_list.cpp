@@ -98,7 +98,14 @@ const ListColumns<Element> kItemColumns{
     AsShort({}, &Element::SetPrefAssemblyMarkup),
 };
 
-const List<Element> kItemList{{.type = DBVelMarType::Item}, kItemColumns.Lenient()};
+const List<Element> kItemList{
+    {.type = DBVelMarType::Item},
+    kItemColumns.Lenient(),
+    {
+        .id = &Element::GetItemId,
+        .parts = {PartOf<Element>([](Element & item) -> auto& { return *item.GetGroupedItems(); }),
+                  PartOf<Element>([](Element& item) -> auto& { return *item.GetCustomFields(); })},
+    }};
 
 }  // namespace
 

@@ -70,9 +70,9 @@ const ListColumns<Element> kAllColumns{
 };
 
 const ListShape kShape{.type = DBVelMarType::ItemSite, .table = abmc_item_site, .order = item_site_id};
-const List<Element> kItemSiteList{kShape, kAllColumns.Lenient()};
-const List<Element> kPairList{kShape, kPairColumns};
-const List<Element> kIdList{kShape, kIdColumn};
+const List<Element> kItemSiteList{kShape, kAllColumns.Lenient(), {.id = &Element::GetItemSiteId}};
+const List<Element> kPairList{kShape, kPairColumns, {.id = &Element::GetItemSiteId}};
+const List<Element> kIdList{kShape, kIdColumn, {.id = &Element::GetItemSiteId}};
 
 }  // namespace
 

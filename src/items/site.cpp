@@ -95,6 +95,7 @@ const List<Element> kSiteList{
         AsLong(parent_id, &Element::SetParentId),
         AsShort(sublevel, &Element::SetSublevel),
     },
+    {.id = &Element::GetSiteId},
 };
 
 }  // namespace

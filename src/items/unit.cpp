@@ -41,8 +41,10 @@ const ListColumns<Element> kUnitColumns{
     AsLong(modtimestamp_tms, &Element::SetModtimestampTms),
 };
 
-const List<Element> kUnitList{{.type = DBVelMarType::Unit, .table = abmc_unit, .order = parent_id}, kUnitColumns};
-const List<Element> kChangedUnits{{.type = DBVelMarType::Unit, .table = abmc_unit, .order = unit_id}, kUnitColumns};
+const List<Element> kUnitList{
+    {.type = DBVelMarType::Unit, .table = abmc_unit, .order = parent_id}, kUnitColumns, {.id = &Element::GetUnitId}};
+const List<Element> kChangedUnits{
+    {.type = DBVelMarType::Unit, .table = abmc_unit, .order = unit_id}, kUnitColumns, {.id = &Element::GetUnitId}};
 
 }  // namespace
 

@@ -36,6 +36,7 @@ const List<Element> kClassList{
         AsLong(timestamp_tms, &Element::SetTimestampTms),
         AsByte(was_imported_bool, &Element::SetWasImported),
     },
+    {.id = &Element::GetClassId},
 };
 
 }  // namespace

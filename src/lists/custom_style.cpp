@@ -37,6 +37,7 @@ const List<Element> kStyleList{
         AsShort(style_view_type, &Element::SetStyleViewType),
         AsLong(timestamp_tms, &Element::SetTimestampTms),
     },
+    {.id = &Element::GetCustomStyleId},
 };
 
 }  // namespace

@@ -31,6 +31,7 @@ const List<Element> kMessageList{
         AsLong(modtimestamp_tms, &Element::SetModtimestampTms),
         AsLong(timestamp_tms, &Element::SetTimestampTms),
     },
+    {.id = &Element::GetCustomerMessageId},
 };
 
 }  // namespace

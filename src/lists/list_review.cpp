@@ -133,6 +133,7 @@ const ListColumns<Element> kListed{
 const List<Element> kReviewList{
     {.type = DBVelMarType::ListReview, .table = abmc_list_review, .order = list_review_id},
     kListed.Lenient(),
+    {.id = &Element::GetListReviewId},
 };
 
 }  // namespace

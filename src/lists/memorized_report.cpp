@@ -40,6 +40,7 @@ const List<Element> kReportList{
         AsShort(sublevel, &Element::SetSublevel),
         AsLong(timestamp_tms, &Element::SetTimestampTms),
     },
+    {.id = &Element::GetMemorizedReportsId},
 };
 
 }  // namespace

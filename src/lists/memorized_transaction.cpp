@@ -64,6 +64,7 @@ const List<Element> kTransactionList{
         AsShort(trans_type, &Element::SetTransType),
         AsLong(currency_id, &Element::SetCurrencyId),
     },
+    {.id = &Element::GetMemorizedTransactionsId},
 };
 
 }  // namespace

@@ -31,6 +31,7 @@ const List<Element> kMethodList{
         AsLong(timestamp_tms, &Element::SetTimestampTms),
         AsShort(payment_method_type, &Element::SetPaymentMethodType),
     },
+    {.id = &Element::GetPaymentMethodId},
 };
 
 }  // namespace

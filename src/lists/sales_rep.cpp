@@ -33,6 +33,7 @@ const List<Element> kRepList{
         AsLong(sales_rep_id, &Element::SetSalesRepId),
         AsLong(timestamp_tms, &Element::SetTimestampTms),
     },
+    {.id = &Element::GetSalesRepId},
 };
 
 }  // namespace

@@ -37,6 +37,7 @@ const List<Element> kCodeList{
         AsLong(sales_tax_code_id, &Element::SetSalesTaxCodeId),
         AsLong(timestamp_tms, &Element::SetTimestampTms),
     },
+    {.id = &Element::GetSalesTaxCodeId},
 };
 
 }  // namespace

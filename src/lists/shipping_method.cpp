@@ -31,6 +31,7 @@ const List<Element> kMethodList{
         AsLong(shipping_id, &Element::SetShippingId),
         AsLong(timestamp_tms, &Element::SetTimestampTms),
     },
+    {.id = &Element::GetShippingId},
 };
 
 }  // namespace

@@ -45,6 +45,7 @@ const List<Element> kTermsList{
         AsShort(terms_type, &Element::SetTermsType),
         AsLong(timestamp_tms, &Element::SetTimestampTms),
     },
+    {.id = &Element::GetTermsId},
 };
 
 }  // namespace

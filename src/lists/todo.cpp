@@ -47,6 +47,7 @@ const List<Element> kTodoList{
         AsLong(entity_type_id, &Element::SetEntityTypeId),
         AsLong(alternate_id, &Element::SetAlternateId),
     },
+    {.id = &Element::GetTodoId},
 };
 
 }  // namespace

@@ -33,16 +33,19 @@ const ListColumns<TypeEntry> kNode{
 const List<CustomerType> kCustomerTypeList{
     {.type = DBVelMarType::CustomerType, .table = abmc_customer_type, .order = customer_type_id},
     {AsLong(customer_type_id, &CustomerType::SetCustomerTypeId), kFlags, kNode},
+    {.id = &CustomerType::GetCustomerTypeId},
 };
 
 const List<JobType> kJobTypeList{
     {.type = DBVelMarType::JobType, .table = abmc_job_type, .order = job_type_id},
     {kFlags, AsLong(job_type_id, &JobType::SetJobTypeId), kNode},
+    {.id = &JobType::GetJobTypeId},
 };
 
 const List<VendorType> kVendorTypeList{
     {.type = DBVelMarType::VendorType, .table = abmc_vendor_type, .order = vendor_type_id},
     {kFlags, kNode, AsLong(vendor_type_id, &VendorType::SetVendorTypeId)},
+    {.id = &VendorType::GetVendorTypeId},
 };
 
 }  // namespace

@@ -93,7 +93,7 @@ Status Element::Add(DMTransaction* trans) {
 }
 
 Status Element::Update(DMTransaction* trans) {
-  if (Listing::IsListed(*this)) return SaveListed(*this, row_.id, trans);
+  if (Listing::IsListed(*this)) return SaveListed(*this, trans);
   return Operation(Check::kUsable, trans, [&](DMTransaction* held) {
     row_.company_id = 0;
     if (!row_.is_deleted) KAVRO_TRY(SaveShipTos(held));
@@ -105,7 +105,7 @@ Status Element::Update(DMTransaction* trans) {
 }
 
 Status Element::Delete(DMTransaction* trans) {
-  if (Listing::IsListed(*this)) return DeleteListed(*this, row_.id, trans);
+  if (Listing::IsListed(*this)) return DeleteListed(*this, trans);
   const bool is_root = row_.id == row_.root_id;
   Status status = DeleteInOwnTransaction("KAVROCustomerEditListElement::Delete", trans, [&](DMTransaction* held) {
     row_.company_id = 0;
@@ -183,7 +183,7 @@ KAVROShipToEditElement* Element::GetDefaultShipTo() {
 
 Status Element::SetDefaultShipTo(const KAVROShipToEditElement& address) {
   return Operation([&]() -> Status {
-    changed_.user.Raise();
+    Raise(*this, changed_.user);
     KAVRO_TRY(LoadStaleShipTos());
     char abm_id[kAbmIdSize];
     KAVRO_TRY(CopyStatus(address.GetShipToAbmId(abm_id)));
@@ -203,12 +203,17 @@ void Element::ClearDefaultShipTo() {
 }
 
 long Element::SetShipToAbmId(const char* text) {
-  changed_.user.Raise();
+  Raise(*this, changed_.user);
   NoteSet(row_.ship_to_abm_id, kAbmIdSize, text, kAbmIdSize);
   const long refusal = CopyData(row_.ship_to_abm_id, text, kAbmIdSize);
   DBTrim(row_.ship_to_abm_id);
   if (refusal == 0) pending_default_.reset();
   return refusal;
+}
+
+void Element::TakeListed(const Element& from, Element& into) {
+  into.ship_tos_ = from.ship_tos_;
+  into.pending_default_ = from.pending_default_;
 }
 
 Status Element::SaveShipTos(DMTransaction* trans) {

@@ -90,11 +90,26 @@ class TradingNameTable : public SplitTable<Row> {
   }
 };
 
+/// The parts of a name that the save of an element from a list takes from it.
+template <class Element>
+std::vector<ListedPart> NameParts() {
+  return {PartOf<Element>([](Element & name) -> auto& { return *name.GetCurrentContact(); })};
+}
+template <class Element>
+std::vector<ListedPart> TradingNameParts() {
+  std::vector<ListedPart> parts = NameParts<Element>();
+  parts.push_back(PartOf<Element>([](Element & name) -> auto& { return *name.GetAddlContact(0); }));
+  parts.push_back(PartOf<Element>([](Element & name) -> auto& { return *name.GetAddlContact(1); }));
+  parts.push_back(PartOf<Element>([](Element & name) -> auto& { return *name.GetCustomFields(); }));
+  return parts;
+}
+
 /// The frame of a load: checks the transaction, clears the name, gives it its id, and runs `read`.
 template <class Element>
 Status LoadName(Element& name, NameRow& row, long id, DMTransaction* trans, FunctionRef<Status(DMTransaction*)> read,
                 const SourceContext& where = SourceContext::Current()) {
   const auto body = [&](DMTransaction* held) {
+    Listing::Forget(name);
     name.Clear();
     row.id = id;
     return read(held);

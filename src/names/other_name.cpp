@@ -52,6 +52,7 @@ const List<Element> kOtherList{
         AsByte(has_attachments_bool, &Element::SetHasAttachments),
         IntoContact<Element>(ContactListColumns()),
     },
+    {.id = &Element::GetOtherId, .parts = NameParts<Element>()},
 };
 
 }  // namespace
@@ -88,7 +89,7 @@ Status Element::Add(DMTransaction* trans) {
 }
 
 Status Element::Update(DMTransaction* trans) {
-  if (Listing::IsListed(*this)) return SaveListed(*this, row_.id, trans);
+  if (Listing::IsListed(*this)) return SaveListed(*this, trans);
   return Operation(Check::kUsable, trans, [&](DMTransaction* held) {
     kOthers.TrimFields(row_);
     row_.company_id = 0;
@@ -100,7 +101,7 @@ Status Element::Update(DMTransaction* trans) {
 }
 
 Status Element::Delete(DMTransaction* trans) {
-  if (Listing::IsListed(*this)) return DeleteListed(*this, row_.id, trans);
+  if (Listing::IsListed(*this)) return DeleteListed(*this, trans);
   return DeleteInOwnTransaction("KAVROOtherEditListElement::Delete", trans, [&](DMTransaction* held) {
     row_.company_id = 0;
     KAVRO_TRY(contact_.Expire(held));

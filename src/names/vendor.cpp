@@ -111,7 +111,7 @@ Status Element::Add(DMTransaction* trans) {
 }
 
 Status Element::Update(DMTransaction* trans) {
-  if (Listing::IsListed(*this)) return SaveListed(*this, row_.id, trans);
+  if (Listing::IsListed(*this)) return SaveListed(*this, trans);
   return Operation(Check::kUsable, trans, [&](DMTransaction* held) {
     TrimFields();
     row_.company_id = 0;
@@ -124,7 +124,7 @@ Status Element::Update(DMTransaction* trans) {
 }
 
 Status Element::Delete(DMTransaction* trans) {
-  if (Listing::IsListed(*this)) return DeleteListed(*this, row_.id, trans);
+  if (Listing::IsListed(*this)) return DeleteListed(*this, trans);
   return DeleteInOwnTransaction("KAVROVendorEditListElement::Delete", trans, [&](DMTransaction* held) {
     row_.company_id = 0;
     KAVRO_TRY(kVendors.RetireChildren(*this, held));
@@ -265,6 +265,16 @@ const List<Element> kVendorList{
         AsDecrypted(bacs_account_number, &Element::SetBacsAccountNumber, &Element::GetVendorId)
             .OnRefusal(OnBacsAccountNumberRefused),
         AsShort(vendor_dental_insurance, &Element::SetVendorDentalInsurance),
+    },
+    {
+        .id = &Element::GetVendorId,
+        .parts =
+            [] {
+              std::vector<ListedPart> parts = TradingNameParts<Element>();
+              parts.push_back(
+                  PartOf<Element>([](Element & vendor) -> auto& { return *vendor.GetCurrentBankAccount(); }));
+              return parts;
+            }(),
     },
 };
 

@@ -197,7 +197,7 @@ Status Element::FindAnyOrCreateNew(DMTransaction* trans) {
 }
 
 void Element::Clear() {
-  row_ = {};
+  ClearRow(row_);
   dirty_.Set(false);
 }
 

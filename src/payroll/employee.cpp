@@ -87,6 +87,7 @@ Status ExpireCurrentContact(long employee_id, DMTransaction* trans) {
 Status Element::Load(long id, DMTransaction* trans) {
   return Operation(Check::kUsable, trans, [&](DMTransaction* held) {
     KAVROEsEmployee& es = es_employee;
+    Listing::Forget(*this);
     Element::Clear();
     Empty(es);
     row_.employee_id = id;
@@ -112,7 +113,7 @@ Status Element::Add(DMTransaction* trans) {
 }
 
 Status Element::Update(DMTransaction* trans) {
-  if (Listing::IsListed(*this)) return SaveListed(*this, row_.employee_id, trans);
+  if (Listing::IsListed(*this)) return SaveListed(*this, trans);
   return Operation(Check::kUsable, trans, [&](DMTransaction* held) {
     KAVRO_TRY(TrimAndLoadAbmId(row_, held));
     KAVRO_TRY_ROW(kEmployees.DBUpdate(row_, held));
@@ -125,6 +126,7 @@ Status Element::Update(DMTransaction* trans) {
 }
 
 Status Element::Delete(DMTransaction* trans) {
+  if (Listing::IsListed(*this)) return DeleteListed(*this, trans);
   return DeleteInOwnTransaction("KAVROEmployeeEditListElement::Delete", trans, [&](DMTransaction* held) -> Status {
     const Status stored = TrimAndLoadAbmId(row_, held);
     KAVRO_TRY(stored);
@@ -138,8 +140,7 @@ Status Element::Delete(DMTransaction* trans) {
 }
 
 void Element::Clear() {
-  ForgetList();
-  row_ = {};
+  ClearRow(row_);
   contact_.Clear();
   custom_fields_.Clear();
 }

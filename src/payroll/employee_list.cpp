@@ -23,6 +23,26 @@ const ListColumns<Es> kPayrollSystemColumns{
              AsDate({es_employee_hr, last_worked_date}, &KAVROEsEmployeeHr::SetLastWorkedDate).Lenient()),
 };
 
+/// Every part of an employee that has setters, its payroll-system record with all that it holds among them.
+std::vector<ListedPart> EmployeeParts() {
+  std::vector<ListedPart> parts{
+      PartOf<Element>([](Element & e) -> auto& { return *e.GetCurrentContact(); }),
+      PartOf<Element>([](Element & e) -> auto& { return *e.GetCustomFields(); }),
+      PartOf<Element>([](Element & e) -> auto& { return e.es_employee; }),
+      PartOf<Element>([](Element & e) -> auto& { return e.es_employee.payroll; }),
+      PartOf<Element>([](Element & e) -> auto& { return e.es_employee.payroll.payroll_items; }),
+      PartOf<Element>([](Element & e) -> auto& { return e.es_employee.tax; }),
+      PartOf<Element>([](Element & e) -> auto& { return e.es_employee.tax.other_taxes; }),
+      PartOf<Element>([](Element & e) -> auto& { return e.es_employee.hr; }),
+      PartOf<Element>([](Element & e) -> auto& { return e.es_employee.hr.compensation_history; }),
+      PartOf<Element>([](Element & e) -> auto& { return e.es_employee.hr.leave_history; }),
+  };
+  const std::vector<ListedPart> slots =
+      EachPartOf<Element>([](Element & e) -> auto& { return e.es_employee.payroll.direct_deposits; });
+  parts.insert(parts.end(), slots.begin(), slots.end());
+  return parts;
+}
+
 Status NameTheContact(Element& employee) {
   employee.GetCurrentContact()->SetNameId(employee.GetEmployeeId());
   return {};
@@ -57,6 +77,7 @@ const List<Element> kEmployeeList{
         Unread<Element>({es_employee, reserved_1f2}),
         Unread<Element>({es_employee, reserved_408}),
     },
+    {.id = &Element::GetEmployeeId, .parts = EmployeeParts()},
 };
 
 }  // namespace

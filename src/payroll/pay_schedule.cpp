@@ -44,6 +44,7 @@ const List<Element> kPayScheduleList{
         AsLong(timestamp_tms, &Element::SetTimestampTms),
         AsLong(company_id, &Element::SetCompanyId),
     },
+    {.id = &Element::GetPayScheduleId},
 };
 
 }  // namespace

@@ -55,6 +55,7 @@ const List<Element> kPaymentTemplateList{
         AsLong(timestamp_tms, &Element::SetTimestampTms),
         AsLong(bitfields, &Element::SetBitfields),
     },
+    {.id = &Element::GetPaymentTemplateId},
 };
 
 }  // namespace

@@ -95,6 +95,17 @@ const List<Element> kPayrollItemList{
         AsLong(payment_template_id, &Element::SetPaymentTemplateId),
         Step<Element>(LoadTax),
     },
+    {
+        .id = &Element::GetPayrollItemId,
+        .parts =
+            [] {
+              std::vector<ListedPart> parts{PartOf<Element>([](Element & item) -> auto& { return item.GetTax(); })};
+              const std::vector<ListedPart> rates =
+                  EachPartOf<Element>([](Element & item) -> auto& { return item.GetTax().GetRateHistory(); });
+              parts.insert(parts.end(), rates.begin(), rates.end());
+              return parts;
+            }(),
+    },
 };
 
 }  // namespace
@@ -117,7 +128,7 @@ Status Element::Add(DMTransaction* trans) {
 }
 
 Status Element::Update(DMTransaction* trans) {
-  if (Listing::IsListed(*this)) return SaveListed(*this, row_.payroll_item_id, trans);
+  if (Listing::IsListed(*this)) return SaveListed(*this, trans);
   return Operation(Check::kUsable, trans, [&](DMTransaction* held) {
     kPayrollItems.TrimFields(row_);
     row_.company_id = 0;

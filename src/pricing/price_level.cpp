@@ -43,6 +43,7 @@ const List<Element> kLevelList{
         AsLong(currency_id, &Element::SetCurrencyId),
         AsByte(migrated_to_rules_bool, &Element::SetMigratedToRules),
     },
+    {.id = &Element::GetPriceLevelId},
 };
 
 }  // namespace

@@ -75,6 +75,7 @@ const List<Element> kRuleList{
         AsLong(modtimestamp_tms, &Element::SetModtimestampTms),
         AsByte(include_inactive_for_overrides_bool, &Element::SetIncludeInactiveForOverrides),
     },
+    {.id = &Element::GetPriceRuleId},
 };
 
 Status Save(Write write, Row& row, DMTransaction* trans, const SourceContext& where = SourceContext::Current()) {
@@ -92,7 +93,7 @@ Status Save(Write write, Row& row, DMTransaction* trans, const SourceContext& wh
 Status Element::Load(long id, DMTransaction* trans) { return kRules.Load(*this, row_, {id}, trans); }
 Status Element::Add(DMTransaction* trans) { return Listing::Added(*this, Save(Write::kInsert, row_, trans)); }
 Status Element::Update(DMTransaction* trans) {
-  if (Listing::IsListed(*this)) return SaveListed(*this, row_.price_rule_id, trans);
+  if (Listing::IsListed(*this)) return SaveListed(*this, trans);
   return Save(Write::kUpdate, row_, trans);
 }
 

@@ -35,14 +35,23 @@ const List<Element> kPriceList{
         AsLong(timestamp_tms, &Element::SetTimestampTms),
         AsLong(modtimestamp_tms, &Element::SetModtimestampTms),
     },
+    {.id = &Element::GetItemId},
 };
 
 }  // namespace
 
-Status Element::Load(long item, long rule, DMTransaction* trans) { return kPrices.Load(row_, {item, rule}, trans); }
+Status Element::Load(long item, long rule, DMTransaction* trans) {
+  return kPrices.Load(*this, row_, {item, rule}, trans);
+}
 Status Element::Add(DMTransaction* trans) { return kPrices.Add(*this, row_, trans); }
 
 Status Element::Update(long item, long rule, DMTransaction* trans) {
+  // The list reads no rule: an element from it is one of the rule that the caller names.
+  if (Listing::IsListed(*this)) {
+    return OnStored<Element>(
+        *this, [&](Element& stored) { return stored.Load(Listing::IdOf(*this), rule, trans); },
+        [&](Element& whole) { return whole.Update(item, rule, trans); });
+  }
   return kPrices.UpdateAt(row_, {item, rule}, trans);
 }
 

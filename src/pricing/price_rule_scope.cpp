@@ -43,6 +43,7 @@ const List<Element> kScopeList{
         AsByte(has_subitem_bool, &Element::SetHasSubitem),
         AsByte(include_inactive_bool, &Element::SetIncludeInactive),
     },
+    {.id = &Element::GetPriceRuleScopeId},
 };
 
 }  // namespace
@@ -55,8 +56,8 @@ Status Element::Add(DMTransaction* trans, DBReturnAutoPK read_back) {
 
 Status Element::Update(long id, DMTransaction* trans) {
   if (Listing::IsListed(*this)) {
-    return OnWhole<Element>(
-        *this, [&](Element& stored) { return stored.Load(id, trans); },
+    return OnStored<Element>(
+        *this, [&](Element& stored) { return stored.Load(Listing::IdOf(*this), trans); },
         [&](Element& whole) { return whole.Update(id, trans); });
   }
   return kScopes.UpdateAt(row_, {id}, trans);

@@ -39,6 +39,7 @@ const List<Element> kDetailList{
         AsLong(modtimestamp_tms, &Element::SetModtimestampTms),
         AsLong(price_rule_scope_detail_id, &Element::SetPriceRuleScopeDetailId),
     },
+    {.id = &Element::GetPriceRuleScopeDetailId},
 };
 
 }  // namespace
@@ -51,8 +52,8 @@ Status Element::Add(DMTransaction* trans, DBReturnAutoPK read_back) {
 
 Status Element::Update(long id, DMTransaction* trans) {
   if (Listing::IsListed(*this)) {
-    return OnWhole<Element>(
-        *this, [&](Element& stored) { return stored.Load(id, trans); },
+    return OnStored<Element>(
+        *this, [&](Element& stored) { return stored.Load(Listing::IdOf(*this), trans); },
         [&](Element& whole) { return whole.Update(id, trans); });
   }
   return kDetails.UpdateAt(row_, {id}, trans);

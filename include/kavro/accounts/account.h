@@ -109,7 +109,12 @@ class KAVRO_API KAVROAccountEditListElement : public KAVROEditListElement {
   static Util::Status UpdateDispIndex(const std::vector<DisplayIndexNextTag>& tags, DBMgr::DMTransaction* trans);
 
   /// The fields themselves. Update does not notice a change that is made through this pointer.
-  KAVROAccountElement* GetElement() { return &row_; }
+  /// On an element from a list, a change through this pointer is stored for the fields that the list reads; set the
+  /// others through their setters.
+  KAVROAccountElement* GetElement() {
+    NoteExposed();
+    return &row_;
+  }
   const KAVROAccountElement* GetElement() const { return &row_; }
 
   KAVRO_NUMBER(long, AccountId, row_.account_id)

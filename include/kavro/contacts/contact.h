@@ -101,7 +101,12 @@ class KAVRO_API KAVROContactEditElement : public DMDatabase {
   bool operator==(const KAVROContactEditElement& other) const;
 
   /// A change made through the pointer does not make the element dirty.
-  KAVROContactElement* GetElement() { return &row_; }
+  /// On a part of an element from a list, a change through this pointer is stored for the fields that the list reads;
+  /// set the others through their setters.
+  KAVROContactElement* GetElement() {
+    NoteExposed();
+    return &row_;
+  }
   /// An index outside 0 to 4 gives row 0.
   IDBFieldInfo& GetDBFieldInfoAt(int index) {
     const auto place = static_cast<size_t>(index);

@@ -1,6 +1,6 @@
 // The accessors of the records, one line per field. After the field come the change flags that its setter raises,
 // if any; a setter raises them also when it refuses its text. Every setter that stores tells the record that it sets
-// the field (DMDatabase::NoteSet), so that an element from a list stores it.
+// the field (DMDatabase::NoteSet), and the flags that it raises, so that an element from a list stores them.
 //
 // A text getter copies into the caller's buffer, which must have the field's size. Text accessors answer 0, or a
 // negative code when the text does not fit or a pointer is null; nothing is stored then.
@@ -16,7 +16,7 @@
   Type Get##Stem() const { return field; }                \
   void Set##Stem(Type value) {                            \
     static_assert(std::is_same_v<Type, decltype(field)>); \
-    kavro::Raise(__VA_ARGS__);                            \
+    kavro::Raise(*this __VA_OPT__(, ) __VA_ARGS__);       \
     this->NoteSet(&(field), sizeof(field));               \
     (field) = value;                                      \
   }
@@ -29,7 +29,7 @@
 #define KAVRO_TEXT(Stem, field, ...)                          \
   KAVRO_READ_ONLY_TEXT(Stem, field)                           \
   long Set##Stem(const char* text) {                          \
-    kavro::Raise(__VA_ARGS__);                                \
+    kavro::Raise(*this __VA_OPT__(, ) __VA_ARGS__);           \
     this->NoteSet(field, sizeof(field), text, sizeof(field)); \
     return DMDatabase::CopyData(field, text, sizeof(field));  \
   }
@@ -38,7 +38,7 @@
 #define KAVRO_TRIMMED_TEXT(Stem, field, ...)                               \
   KAVRO_READ_ONLY_TEXT(Stem, field)                                        \
   long Set##Stem(const char* text) {                                       \
-    kavro::Raise(__VA_ARGS__);                                             \
+    kavro::Raise(*this __VA_OPT__(, ) __VA_ARGS__);                        \
     this->NoteSet(field, sizeof(field), text, sizeof(field));              \
     const long refusal = DMDatabase::CopyData(field, text, sizeof(field)); \
     DBTrim(field);                                                         \
@@ -51,17 +51,17 @@
 
 /// A field that is stored enciphered. Get<Stem> and Set<Stem> handle a plain value of `plain_size` bytes;
 /// Set<Stem>Raw takes a stored form, which is then written as it is. After a write the field holds its stored form.
-#define KAVRO_SENSITIVE_TEXT(Stem, field, plain_size, raw_flag, ...)                       \
-  long Get##Stem(char* out) const { return DMDatabase::CopyData(out, field, plain_size); } \
-  long Set##Stem(const char* text) {                                                       \
-    kavro::Raise(__VA_ARGS__);                                                             \
-    this->NoteSet(field, sizeof(field), text, plain_size);                                 \
-    return kavro::SetSensitive(field, text, plain_size, raw_flag, /*is_raw=*/false);       \
-  }                                                                                        \
-  long Set##Stem##Raw(const char* text) {                                                  \
-    kavro::Raise(__VA_ARGS__);                                                             \
-    this->NoteSet(field, sizeof(field), text, sizeof(field));                              \
-    return kavro::SetSensitive(field, text, sizeof(field), raw_flag, /*is_raw=*/true);     \
+#define KAVRO_SENSITIVE_TEXT(Stem, field, plain_size, raw_flag, ...)                          \
+  long Get##Stem(char* out) const { return DMDatabase::CopyData(out, field, plain_size); }    \
+  long Set##Stem(const char* text) {                                                          \
+    kavro::Raise(*this __VA_OPT__(, ) __VA_ARGS__);                                           \
+    this->NoteSet(field, sizeof(field), text, plain_size);                                    \
+    return kavro::SetSensitive(*this, field, text, plain_size, raw_flag, /*is_raw=*/false);   \
+  }                                                                                           \
+  long Set##Stem##Raw(const char* text) {                                                     \
+    kavro::Raise(*this __VA_OPT__(, ) __VA_ARGS__);                                           \
+    this->NoteSet(field, sizeof(field), text, sizeof(field));                                 \
+    return kavro::SetSensitive(*this, field, text, sizeof(field), raw_flag, /*is_raw=*/true); \
   }
 
 namespace kavro {
@@ -69,15 +69,21 @@ namespace kavro {
 /// A record that names this its friend lets the mechanisms reach its `row_`.
 struct RowAccess;
 
+/// Raises the flags, which an element from a list notes as the field is.
 template <class... Flags>
-void Raise(Flags&... flags) {
+void Raise(DMDatabase& object, Flags&... flags) {
+  (object.NoteRaised(&flags), ...);
   (flags.Raise(), ...);
 }
 
 /// The raw flag describes the text in the field, so it changes only with it.
-inline long SetSensitive(char* field, const char* text, unsigned size, bool& raw_flag, bool is_raw) {
+inline long SetSensitive(DMDatabase& object, char* field, const char* text, unsigned size, bool& raw_flag,
+                         bool is_raw) {
   const long refusal = DMDatabase::CopyData(field, text, size);
-  if (refusal == 0) raw_flag = is_raw;
+  if (refusal == 0) {
+    object.NoteSet(&raw_flag, sizeof raw_flag);
+    raw_flag = is_raw;
+  }
   return refusal;
 }
 

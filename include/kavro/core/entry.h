@@ -34,10 +34,7 @@ struct TreeRow : FlaggedRow {
 template <class Row>
 class KAVRO_API Entry : public KAVROEditListElement {
  public:
-  void Clear() override {
-    ForgetList();
-    row_ = {};
-  }
+  void Clear() override { this->ClearRow(row_); }
 
   KAVRO_READ_ONLY_TEXT(DbModifiedTms, row_.db_modified_tms)
   KAVRO_NUMBER(long, TimestampTms, row_.timestamp_tms)

@@ -26,7 +26,11 @@ class KAVRO_API PositionList : public DMDatabase {
     return found == elements_.end() ? nullptr : &found->second;
   }
   size_t NumElements() const { return elements_.size(); }
-  void Clear() { elements_.clear(); }
+  /// An element from a list then stores the list as it is.
+  void Clear() {
+    NoteWhole();
+    elements_.clear();
+  }
 
   /// Whether any element is dirty; so an emptied list is not.
   bool IsDirty() const requires requires(const Element& element) { element.IsDirty(); }
@@ -53,6 +57,7 @@ class KAVRO_API PositionList : public DMDatabase {
   friend class PositionIterator;
   template <class, class>
   friend class ChildTable;
+  friend struct Listing;
 
   std::map<long, Element> elements_;
 };

@@ -90,10 +90,7 @@ class KAVRO_API KAVROCategoriesEditListElement : public DMDatabase {
   virtual Util::Status BatchLoadCategoriesForDisplay(std::vector<CategoryForDisplay>& rows,
                                                      DBMgr::DMTransaction* trans);
 
-  void Clear() {
-    ForgetList();
-    row_ = {};
-  }
+  void Clear() { ClearRow(row_); }
 
   static Util::Status Delete(long id, DBMgr::DMTransaction* trans);
   static Util::Status BatchLoadDispIndex(DisplayIndexNextTag* tags, int count, DBMgr::DMTransaction* trans);

@@ -156,8 +156,12 @@ class KAVRO_API KAVROItemEditListElement : public KAVROEditListElement {
   static Util::Status UpdateItemsByCategoryId(const std::vector<int>& ids, long category_id,
                                               DBMgr::DMTransaction* trans);
 
-  /// A change through this pointer marks neither half as changed.
-  KAVROItemElement* GetElement() { return &item_; }
+  /// A change through this pointer marks neither half as changed. On an element from a list, such a change is stored
+  /// for the fields that the list reads; set the others through their setters.
+  KAVROItemElement* GetElement() {
+    NoteExposed();
+    return &item_;
+  }
   KAVROGroupedItemsList* GetGroupedItems() { return &item_.grouped_items; }
   const KAVROGroupedItemsList* GetGroupedItems() const { return &item_.grouped_items; }
   KAVROCustomFieldList* GetCustomFields() { return &item_.custom_fields; }
@@ -165,11 +169,11 @@ class KAVRO_API KAVROItemEditListElement : public KAVROEditListElement {
 
   /// Unlike SetItemId and SetCompanyId, these mark both halves as changed. The company id is not stored.
   void SetNewItemId(long id) {
-    kavro::Raise(changed_.user, changed_.internal);
+    kavro::Raise(*this, changed_.user, changed_.internal);
     SetItemId(id);
   }
   void SetNewCompanyId(long id) {
-    kavro::Raise(changed_.user, changed_.internal);
+    kavro::Raise(*this, changed_.user, changed_.internal);
     SetCompanyId(id);
   }
 

@@ -66,7 +66,11 @@ class KAVRO_API KAVROCustomerEditListElement : public kavro::TradingName<DMDatab
   /// Marks no half.
   void ClearDefaultShipTo();
 
-  KAVROCustomerElement* getElement() { return &row_; }
+  /// On an element from a list, a change through this pointer is stored for the fields that the list reads.
+  KAVROCustomerElement* getElement() {
+    NoteExposed();
+    return &row_;
+  }
 
   KAVRO_NUMBER(long, CustomerId, row_.id)
   void SetNewCustomerId(long id) { SetNewId(id); }
@@ -106,6 +110,10 @@ class KAVRO_API KAVROCustomerEditListElement : public kavro::TradingName<DMDatab
   KAVRO_NUMBER(long, IpnPaymentOption, row_.ipn_payment_option, changed_.user)
 
  private:
+  friend struct kavro::Listing;
+  /// What the save of an element from a list takes from it beside its fields and parts: the addresses given to it.
+  static void TakeListed(const KAVROCustomerEditListElement& from, KAVROCustomerEditListElement& into);
+
   Util::Status LoadChildren(DBMgr::DMTransaction* trans);
   Util::Status LoadStaleShipTos() const;
   Util::Status SaveShipTos(DBMgr::DMTransaction* trans);

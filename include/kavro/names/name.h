@@ -60,7 +60,7 @@ class KAVRO_API Name : public Base {
   KAVRO_NUMBER(long, CompanyId, row_.company_id)
   void SetNewCompanyId(long id) {
     SetCompanyId(id);
-    Raise(changed_.user, changed_.internal);
+    Raise(*this, changed_.user, changed_.internal);
   }
   KAVRO_NUMBER(long, TimestampTms, row_.timestamp_tms, changed_.user)
   KAVRO_NUMBER(long, InternalModtimestampTms, row_.internal_modtimestamp_tms, changed_.internal)
@@ -84,11 +84,10 @@ class KAVRO_API Name : public Base {
  protected:
   void SetNewId(long id) {
     row_.id = id;
-    Raise(changed_.user, changed_.internal);
+    Raise(*this, changed_.user, changed_.internal);
   }
   void ClearName() {
-    this->ForgetList();
-    row_ = {};
+    this->ClearRow(row_);
     changed_ = {};
     contact_.Clear();
   }

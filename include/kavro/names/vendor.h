@@ -78,7 +78,11 @@ class KAVRO_API KAVROVendorEditListElement : public kavro::TradingName<KAVROEdit
 
   KAVROVendorBankAccountEditElement* GetCurrentBankAccount() { return &bank_account_; }
   const KAVROVendorBankAccountEditElement* GetCurrentBankAccount() const { return &bank_account_; }
-  KAVROVendorElement* GetElement() { return &row_; }
+  /// On an element from a list, a change through this pointer is stored for the fields that the list reads.
+  KAVROVendorElement* GetElement() {
+    NoteExposed();
+    return &row_;
+  }
 
   KAVRO_NUMBER(long, VendorId, row_.id)
   void SetNewVendorId(long id) { SetNewId(id); }

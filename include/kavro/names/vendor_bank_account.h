@@ -46,7 +46,11 @@ class KAVRO_API KAVROVendorBankAccountEditElement : public DMDatabase {
   /// Whether it has a vendor, a reference name, both numbers and a type.
   bool IsValid(bool require_guid) const;
   bool IsDirty() const { return dirty_.IsRaised(); }
-  KAVROVendorBankAccountElement* GetElement() { return &row_; }
+  /// On a part of an element from a list, a change through this pointer is stored for the fields that the list reads.
+  KAVROVendorBankAccountElement* GetElement() {
+    NoteExposed();
+    return &row_;
+  }
 
   /// These work in place, on a buffer of `size` bytes.
   Util::Status EncryptVendorColumnValue(char* value, int size) const;

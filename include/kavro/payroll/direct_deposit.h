@@ -56,7 +56,11 @@ class KAVRO_API KAVRODirectDepositEditElement : public DMDatabase {
   Util::Status EncryptDDColumnValue(char* value, bool raw, int size);
   Util::Status DecryptDDColumnValue(char* value, int size);
 
-  KAVRODirectDepositElement* GetElement() { return &row_; }
+  /// On a slot of an element from a list, a change through this pointer is stored for the fields that the list reads.
+  KAVRODirectDepositElement* GetElement() {
+    NoteExposed();
+    return &row_;
+  }
   const KAVRODirectDepositElement* GetElement() const { return &row_; }
 
   KAVRO_NUMBER(long, CompanyId, row_.company_id)

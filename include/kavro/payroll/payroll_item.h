@@ -62,10 +62,7 @@ class KAVRO_API KAVROPayrollItemEditListElement : public KAVROEditListElement {
   /// and writes nothing.
   Util::Status Update(DBMgr::DMTransaction* trans) override;
   /// Leaves the tax record as it is.
-  void Clear() override {
-    ForgetList();
-    row_ = {};
-  }
+  void Clear() override { ClearRow(row_); }
 
   KAVROPayrollItemTax& GetTax() { return tax_; }
   const KAVROPayrollItemTax& GetTax() const { return tax_; }

@@ -25,7 +25,11 @@ class KAVRO_API KAVROPayrollItemTaxRateHist : public DMDatabase {
   /// Deletes every rate of this payroll item; 6042 when it has none.
   Util::Status DeleteAll(DBMgr::DMTransaction* trans);
 
-  PayrollItemTaxRateHistElement* GetElement() { return &row_; }
+  /// On a part of an element from a list, a change through this pointer is stored for the fields that the list reads.
+  PayrollItemTaxRateHistElement* GetElement() {
+    NoteExposed();
+    return &row_;
+  }
 
   KAVRO_NUMBER(long, CompanyId, row_.company_id)
   KAVRO_NUMBER(long, PayrollItemId, row_.payroll_item_id)

@@ -44,10 +44,7 @@ class KAVRO_API KAVROPriceRuleEditListElement : public KAVROEditListElement {
   Util::Status Load(long id, DBMgr::DMTransaction* trans) override;
   Util::Status Add(DBMgr::DMTransaction* trans) override;
   Util::Status Update(DBMgr::DMTransaction* trans) override;
-  void Clear() override {
-    ForgetList();
-    row_ = {};
-  }
+  void Clear() override { ClearRow(row_); }
 
   KAVRO_NUMBER(long, PriceRuleId, row_.price_rule_id)
   KAVRO_TEXT(Name, row_.name)

@@ -21,10 +21,7 @@ class KAVRO_API KAVROPriceRuleItemEditListElement : public DMDatabase {
   Util::Status Update(long item_id, long price_rule_id, DBMgr::DMTransaction* trans);
   Util::Status Delete(long item_id, long price_rule_id, DBMgr::DMTransaction* trans);
   Util::Status DeleteByPriceRule(long price_rule_id, DBMgr::DMTransaction* trans);
-  void Clear() {
-    ForgetList();
-    row_ = {};
-  }
+  void Clear() { ClearRow(row_); }
 
   KAVRO_NUMBER(long, ItemId, row_.item_id)
   KAVRO_NUMBER(long, PriceRuleId, row_.price_rule_id)

@@ -27,10 +27,7 @@ class KAVRO_API KAVROPriceRuleScopeEditListElement : public DMDatabase {
   Util::Status Update(long id, DBMgr::DMTransaction* trans);
   Util::Status Delete(long id, DBMgr::DMTransaction* trans);
   Util::Status DeleteByPriceRule(long price_rule_id, DBMgr::DMTransaction* trans);
-  void Clear() {
-    ForgetList();
-    row_ = {};
-  }
+  void Clear() { ClearRow(row_); }
 
   KAVRO_NUMBER(long, PriceRuleScopeId, row_.price_rule_scope_id)
   KAVRO_NUMBER(short, EntityTypeId, row_.entity_type_id)

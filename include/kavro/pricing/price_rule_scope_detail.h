@@ -22,10 +22,7 @@ class KAVRO_API KAVROPriceRuleScopeDetailEditListElement : public DMDatabase {
   Util::Status Update(long id, DBMgr::DMTransaction* trans);
   Util::Status Delete(long id, DBMgr::DMTransaction* trans);
   Util::Status DeleteByPriceRuleScope(long price_rule_scope_id, DBMgr::DMTransaction* trans);
-  void Clear() {
-    ForgetList();
-    row_ = {};
-  }
+  void Clear() { ClearRow(row_); }
 
   KAVRO_NUMBER(long, PriceRuleScopeDetailId, row_.price_rule_scope_detail_id)
   KAVRO_NUMBER(long, PriceRuleScopeId, row_.price_rule_scope_id)

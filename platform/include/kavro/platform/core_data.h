@@ -2,13 +2,39 @@
 
 #include <kavro/platform/database_manager.h>
 
+#include <array>
 #include <cstring>
-#include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace kavro {
 struct Listing;
 }
+
+/// The places in objects of one type that setters write, each under a bit of its own, given the first time that a
+/// setter writes it. One is made for each type whose objects a list fills.
+class KAVRO_API DMFieldPlaces {
+ public:
+  enum Kind : unsigned char { kBytes, kFlag };
+  struct Place {
+    unsigned offset;
+    unsigned size;
+    Kind kind;
+    unsigned char next;  ///< another place at the same offset, or kNone
+  };
+  static constexpr unsigned kNone = 255;
+
+  explicit DMFieldPlaces(size_t object_size);
+
+  /// kNone for a place outside the object, or when every bit is taken.
+  unsigned BitOf(size_t offset, size_t size, Kind kind) noexcept;
+  const Place& operator[](unsigned bit) const { return places_[bit]; }
+
+ private:
+  std::vector<unsigned char> first_;  ///< by offset
+  std::array<Place, kNone> places_{};
+  unsigned count_ = 0;
+};
 
 /// The base of every record and list class.
 class KAVRO_API DMDatabase {
@@ -18,9 +44,10 @@ class KAVRO_API DMDatabase {
   /// An abm id with its NUL.
   static constexpr unsigned kAbmIdSize = 17;
 
-  DMDatabase();
-  DMDatabase(const DMDatabase& other);
-  DMDatabase& operator=(const DMDatabase& other);
+  DMDatabase() = default;
+  DMDatabase(const DMDatabase& other) = default;
+  /// A part of an element from a list that is given whole stays a part, and is stored whole.
+  DMDatabase& operator=(const DMDatabase& other) noexcept;
   virtual ~DMDatabase() = default;
 
   /// Copies a text into `size` bytes, its NUL included. 0, or a negative code with nothing stored.
@@ -33,56 +60,65 @@ class KAVRO_API DMDatabase {
   /// What every setter says before it writes its field: an element from a list stores the field in its next save,
   /// whatever it holds then.
   void NoteSet(const void* field, size_t size) {
-    if (filled_ || listed_) NoteListedSet(field, size);
+    if (listed_.places) NoteListedSet(field, size, DMFieldPlaces::kBytes);
   }
   /// The same for a text setter, which stores `text` only when it fits in `room` bytes.
   void NoteSet(const char* field, size_t size, const char* text, size_t room) {
-    if ((filled_ || listed_) && text && strnlen(text, room) < room) NoteListedSet(field, size);
+    if (listed_.places && text && strnlen(text, room) < room) NoteListedSet(field, size, DMFieldPlaces::kBytes);
+  }
+  /// The same for a change flag that a setter raises.
+  void NoteRaised(const void* flag) {
+    if (listed_.places) NoteListedSet(flag, 0, DMFieldPlaces::kFlag);
   }
 
  protected:
-  /// Makes the object one that no list filled, as a Load or Clear does.
-  void ForgetList() {
-    filled_ = nullptr;
-    listed_.reset();
+  /// Makes the object one that no list filled, as a Load does.
+  void ForgetList() { listed_ = {}; }
+  /// Empties `row`, as a Clear does: an element from a list then stores it whole.
+  template <class Row>
+  void ClearRow(Row& row) {
+    static_assert(std::is_trivially_copyable_v<Row>);
+    NoteSet(&row, sizeof row);
+    row = {};
+  }
+  /// What a pointer to the fields that a caller may write through says: every field that the list filled counts as
+  /// set, since nothing tells which of them the caller changes.
+  void NoteExposed() {
+    if (!listed_.filling) listed_.set |= listed_.filled;
+  }
+  /// What a list of children says when it is emptied: it is stored as it is.
+  void NoteWhole() {
+    if (listed_.places && !listed_.filling) listed_.whole = true;
   }
 
  private:
   friend struct kavro::Listing;
 
-  /// Where the object that a list fills begins, before this part of it, its size, and where the other objects of
-  /// this kind that it holds lie in it: its parts, such as a contact.
-  struct Filled {
-    size_t offset;
-    size_t size;
-    const std::vector<size_t>* parts;
+  struct Marks {
+    std::array<unsigned long long, 4> words{};
+    void Set(unsigned bit) { words[bit / 64] |= 1ULL << (bit % 64); }
+    bool Has(unsigned bit) const { return (words[bit / 64] >> (bit % 64)) & 1; }
+    Marks& operator|=(const Marks& other) {
+      for (size_t i = 0; i < words.size(); ++i) words[i] |= other.words[i];
+      return *this;
+    }
   };
-  /// What `filled_` of a part of such an object points to. A part notes what its setters write, for the object.
-  static const Filled kPart;
-  /// A place in that object, from its beginning.
-  struct Span {
-    unsigned offset;
-    unsigned size;
-  };
-  /// What the list filled the object with: the runs of bytes that were not 0, and those bytes, in order; and the
-  /// places that setters wrote since.
+  /// What makes an object an element from a list, or a part of one, and what the caller did to it since. All of it
+  /// is plain data, so that a copy of an element costs what a copy of a loaded record does.
   struct Listed {
-    Filled shape;
-    std::vector<Span> runs{};
-    std::vector<char> bytes{};
-    std::vector<Span> set{};
+    DMFieldPlaces* places = nullptr;  ///< of the object's type; null for an object that no list filled
+    const void* list = nullptr;       ///< the list that filled the element; null for a part of one
+    long id = 0;                      ///< the id of the record that the list read it from
+    Marks set{};                      ///< what setters wrote since
+    Marks filled{};                   ///< what the list wrote
+    bool filling = false;             ///< the list is filling it, and its setters note into `filled`
+    bool whole = false;               ///< a part given whole, or a list of children emptied
+    bool lost = false;                ///< a setter wrote a place that has no bit, so nothing tells what it holds
   };
 
-  static std::shared_ptr<Listed> ListedOf(const DMDatabase& other);
-  void NoteListedSet(const void* field, size_t size);
-  /// Where the objects of this kind that are made in this thread are noted, while it is set.
-  static std::vector<const DMDatabase*>*& Made();
+  void NoteListedSet(const void* field, size_t size, DMFieldPlaces::Kind kind) noexcept;
 
-  // What a list filled the object with: the object itself while it is an iterator's element, and a copy of it once
-  // the object is a copy of that element or a setter wrote to it. Neither is there for an object that no list filled
-  // or that was loaded since. A part has kPart, and the places that its setters wrote.
-  const Filled* filled_ = nullptr;
-  std::shared_ptr<Listed> listed_;
+  Listed listed_;
 };
 
 /// Strips the blanks from both ends of a text, in place.
