@@ -2,6 +2,8 @@
 
 #include <kavro/platform/sensitive_data.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <optional>
 
@@ -43,6 +45,12 @@ Value ValueOf(const Field& field, size_t index, size_t round) {
 }
 
 class Checker {
+  /// A table's rows, each as its quoted columns.
+  struct TableRows {
+    std::vector<std::string> columns;
+    std::vector<std::vector<std::string>> rows;
+  };
+
  public:
   Checker(CompanyFileTest& test, const Erased& subject) : test_(test), subject_(subject) {}
 
@@ -100,6 +108,7 @@ class Checker {
     expect_list(true, subject_.update ? std::vector<size_t>{4, 3} : std::vector<size_t>{3});
     if (subject_.update) {
       for (const bool changed_only : {false, true}) CheckListedSave(walk, changed_only);
+      CheckListedAsLoaded(walk);
     }
   }
 
@@ -178,6 +187,160 @@ class Checker {
     }
   }
 
+  /// The calls on an element from the list store what the same calls on the loaded record store (rounds 14 to 16 keep
+  /// dates in the calendar): each setter alone, a
+  /// Clear, a new id, and the calls after another writer. A save that the caller rolls back and retries keeps what
+  /// another writer stored meanwhile in the fields that the calls did not set. Each case runs in a level that is
+  /// rolled back.
+  void CheckListedAsLoaded(const WalkList& walk) {
+    constexpr size_t kKey = 12;
+    constexpr size_t kOther = 13;
+    for (const size_t key : {kKey, kOther}) AddWhole(key);
+    std::shared_ptr<void> listed;
+    EXPECT_TRUE(walk(false, [&](void* element) {
+      if (IsRow(element, kKey)) listed = subject_.copy(element);
+    }));
+    ASSERT_TRUE(listed) << subject_.list << " does not deliver row " << kKey;
+    SetKeys(listed.get(), kKey, [](const Field& f) { return !f.listed; });
+
+    using Calls = std::function<void(void* record)>;
+    struct Case {
+      std::string name;
+      Calls calls;
+      bool after_other_writer = false;
+    };
+    std::vector<Case> cases;
+    const auto text = ListedText();
+    ASSERT_NE(text, subject_.fields.end()) << "a list with no listed text to change";
+    const auto set_text = [this, text](void* r) { SetField(r, *text, 15); };
+    for (const Field& field : subject_.fields) {
+      if (field.set && field.updated && !field.key) {
+        cases.push_back({"set " + field.column, [this, &field](void* r) { SetField(r, field, 14); }});
+      }
+    }
+    if (subject_.clear) {
+      cases.push_back({"Clear, the keys again and " + text->column, [=, this](void* r) {
+                         subject_.clear(r);
+                         SetKeys(r, kKey, [](const Field&) { return true; });
+                         set_text(r);
+                       }});
+    }
+    const auto id = std::ranges::find_if(subject_.fields, [](const Field& f) { return f.key && f.set; });
+    if (id != subject_.fields.end() && id->kind == Field::kLong) {
+      cases.push_back({"given the id of another row", [=, this](void* r) { SetField(r, *id, kOther, true); }});
+    }
+    cases.push_back({"after another writer, " + text->column, set_text, true});
+
+    // Made before any level, since the rows that their foreign keys name are added by a connection of the test's.
+    for (const size_t round : {14, 15}) Filled(kKey, round);
+    const auto other = Changed(kKey, 16);
+    const auto other_writer = [&] { EXPECT_OK(subject_.update(subject_.copy(other.get()).get(), test_.trans)); };
+    const auto stored = [&] {
+      auto rows = Normalized(StoredRows(kKey));
+      for (auto& [table, other] : Normalized(StoredRows(kOther))) rows[table + " of row 13"] = std::move(other);
+      return rows;
+    };
+    const auto in_level = [&](const auto& steps) {
+      EXPECT_EQ(test_.trans->BeginTransaction(), 0);
+      auto outcome = steps();
+      EXPECT_EQ(test_.trans->Rollback(), 0);
+      return outcome;
+    };
+    const auto loaded = [&] {
+      const auto record = subject_.make();
+      EXPECT_OK(subject_.load(record.get(), Filled(kKey, 0).get(), test_.trans));
+      return record;
+    };
+    const auto expect_same = [&](const std::string& when, const auto& from_list, const auto& as_loaded) {
+      EXPECT_EQ(from_list.first, as_loaded.first) << when << ": the status";
+      for (const auto& [table, rows] : as_loaded.second) {
+        EXPECT_EQ(from_list.second.at(table), rows) << when << ": " << table;
+      }
+    };
+
+    for (const Case& c : cases) {
+      const auto run = [&](std::shared_ptr<void> record) {
+        return in_level([&] {
+          if (c.after_other_writer) other_writer();
+          if (!record) record = loaded();
+          c.calls(record.get());
+          const long code = subject_.update(record.get(), test_.trans).GetStatusCode();
+          return std::pair(code, stored());
+        });
+      };
+      const auto from_list = run(subject_.copy(listed.get()));
+      expect_same("the element of " + subject_.list + " " + c.name + " and saved", from_list, run(nullptr));
+    }
+
+    const auto retried = subject_.copy(listed.get());
+    set_text(retried.get());
+    in_level([&] { return subject_.update(retried.get(), test_.trans).GetStatusCode(); });
+    const auto retry = in_level([&] {
+      other_writer();
+      const long code = subject_.update(retried.get(), test_.trans).GetStatusCode();
+      return std::pair(code, stored());
+    });
+    const auto expected = in_level([&] {
+      other_writer();
+      const auto record = loaded();
+      set_text(record.get());
+      const long code = subject_.update(record.get(), test_.trans).GetStatusCode();
+      return std::pair(code, stored());
+    });
+    expect_same("the element of " + subject_.list + " saved, rolled back, and saved again after another writer",
+                retry, expected);
+  }
+
+  std::vector<Field>::const_iterator ListedText() const {
+    return std::ranges::find_if(subject_.fields, [](const Field& f) {
+      return f.set && f.listed && f.updated && !f.key && !f.enciphered && f.kind == Field::kText;
+    });
+  }
+
+  void SetField(void* record, const Field& field, size_t round, bool kept = false) {
+    const size_t index = static_cast<size_t>(&field - subject_.fields.data());
+    const Value value = ValueOf(field, index, round);
+    EXPECT_EQ(field.set(record, kept ? value.kept : value.given), 0) << field.column;
+  }
+
+  void SetKeys(void* record, size_t key, const std::function<bool(const Field&)>& which) {
+    for (const Field& field : subject_.fields) {
+      if (field.key && field.set && which(field)) SetField(record, field, key, true);
+    }
+  }
+
+  /// Each table's rows, sorted, as column=value, without the clock, with what a write makes up (abm ids, the time,
+  /// an enciphered form) in place of its value.
+  static std::map<std::string, std::vector<std::string>> Normalized(const std::map<std::string, TableRows>& stored) {
+    std::map<std::string, std::vector<std::string>> normalized;
+    for (const auto& [table, rows] : stored) {
+      std::vector<std::string>& lines = normalized[table];
+      for (const auto& row : rows.rows) {
+        std::string line;
+        for (size_t c = 0; c < rows.columns.size(); ++c) {
+          const std::string& column = rows.columns[c];
+          if (column == "db_modified_tms" || column == "db_created_tms") continue;
+          line += column + "=" + MadeUp(row.at(c)) + " ";
+        }
+        lines.push_back(line);
+      }
+      std::ranges::sort(lines);
+    }
+    return normalized;
+  }
+
+  static std::string MadeUp(const std::string& value) {
+    const bool quoted = value.size() >= 2 && value.front() == '\'' && value.back() == '\'';
+    if (!quoted) return value;
+    const std::string text = value.substr(1, value.size() - 2);
+    if (text.size() == 16 && std::ranges::all_of(text, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); })) {
+      return "<abm id>";
+    }
+    if (text.starts_with("20")) return "<now>";
+    if (text.starts_with(kEncryptionMarker)) return "<enciphered>";
+    return value;
+  }
+
   /// Adds a row with every field and child set, of a record that is not flagged as deleted.
   void AddWhole(size_t key) {
     const auto record = Filled(key, key);
@@ -198,10 +361,6 @@ class Checker {
 
   /// Every row of the record and of its children, table by table, each row as its quoted columns. An enciphered field
   /// counts as what the record's Load deciphers.
-  struct TableRows {
-    std::vector<std::string> columns;
-    std::vector<std::vector<std::string>> rows;
-  };
   std::map<std::string, TableRows> StoredRows(size_t key) {
     std::map<std::string, std::string> where{{subject_.table, Where(Field{}, key)}};
     for (const Field& field : subject_.fields) {

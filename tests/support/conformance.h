@@ -134,6 +134,7 @@ struct Erased {
   std::function<Util::Status(void* record, void* keys, Transaction)> load{};
   std::function<Util::Status(void*, Transaction)> add{};
   std::function<Util::Status(void*, Transaction)> update{};
+  std::function<void(void*)> clear{};
 };
 using Visit = std::function<void(void* element)>;
 using WalkList = std::function<bool(bool changed_only, const Visit&)>;
@@ -157,6 +158,7 @@ class Subject {
     if constexpr (requires(Record r, Transaction t) { r.Update(t); }) {
       Updating([](Record& r, Transaction t) { return r.Update(t); });
     }
+    if constexpr (requires(Record r) { r.Clear(); }) erased_.clear = [](void* r) { Cast(r).Clear(); };
   }
 
   /// For a record whose operations have other arguments than (id, trans) and (trans). `keys` has the key fields set.
