@@ -187,69 +187,88 @@ class Checker {
     }
   }
 
-  /// The calls on an element from the list store what the same calls on the loaded record store (rounds 14 to 16 keep
-  /// dates in the calendar): each setter alone, a
+  /// The calls on an element from the list store what the same calls on the loaded record store: each setter alone, a
   /// Clear, a new id, and the calls after another writer. A save that the caller rolls back and retries keeps what
-  /// another writer stored meanwhile in the fields that the calls did not set. Each case runs in a level that is
-  /// rolled back.
+  /// another writer stored meanwhile in the fields that the calls did not set. Each case runs on rows of its own, one
+  /// pair for the element and one for the loaded record, which hold the same values under other keys.
   void CheckListedAsLoaded(const WalkList& walk) {
-    constexpr size_t kKey = 12;
-    constexpr size_t kOther = 13;
-    for (const size_t key : {kKey, kOther}) AddWhole(key);
-    std::shared_ptr<void> listed;
-    EXPECT_TRUE(walk(false, [&](void* element) {
-      if (IsRow(element, kKey)) listed = subject_.copy(element);
-    }));
-    ASSERT_TRUE(listed) << subject_.list << " does not deliver row " << kKey;
-    SetKeys(listed.get(), kKey, [](const Field& f) { return !f.listed; });
-
-    using Calls = std::function<void(void* record)>;
+    using Calls = std::function<void(void* record, size_t key, size_t other_key)>;
     struct Case {
       std::string name;
       Calls calls;
       bool after_other_writer = false;
     };
-    std::vector<Case> cases;
     const auto text = ListedText();
     ASSERT_NE(text, subject_.fields.end()) << "a list with no listed text to change";
-    const auto set_text = [this, text](void* r) { SetField(r, *text, 15); };
+    // Rounds 14 to 16 keep the dates in the calendar.
+    const auto set_text = [this, text](void* r, size_t, size_t) { SetField(r, *text, 15); };
+    std::vector<Case> cases;
     for (const Field& field : subject_.fields) {
       if (field.set && field.updated && !field.key) {
-        cases.push_back({"set " + field.column, [this, &field](void* r) { SetField(r, field, 14); }});
+        cases.push_back({"set " + field.column, [this, &field](void* r, size_t, size_t) { SetField(r, field, 14); }});
       }
     }
     if (subject_.clear) {
-      cases.push_back({"Clear, the keys again and " + text->column, [=, this](void* r) {
+      cases.push_back({"Clear, the keys again and " + text->column, [=, this](void* r, size_t key, size_t other) {
                          subject_.clear(r);
-                         SetKeys(r, kKey, [](const Field&) { return true; });
-                         set_text(r);
+                         SetKeys(r, key, [](const Field&) { return true; });
+                         set_text(r, key, other);
                        }});
     }
     const auto id = std::ranges::find_if(subject_.fields, [](const Field& f) { return f.key && f.set; });
     if (id != subject_.fields.end() && id->kind == Field::kLong) {
-      cases.push_back({"given the id of another row", [=, this](void* r) { SetField(r, *id, kOther, true); }});
+      cases.push_back(
+          {"given the id of another row", [=, this](void* r, size_t, size_t other) { SetField(r, *id, other, true); }});
     }
     cases.push_back({"after another writer, " + text->column, set_text, true});
 
-    // Made before any level, since the rows that their foreign keys name are added by a connection of the test's.
-    for (const size_t round : {14, 15}) Filled(kKey, round);
-    const auto other = Changed(kKey, 16);
-    const auto other_writer = [&] { EXPECT_OK(subject_.update(subject_.copy(other.get()).get(), test_.trans)); };
-    const auto stored = [&] {
-      auto rows = Normalized(StoredRows(kKey));
-      for (auto& [table, other] : Normalized(StoredRows(kOther))) rows[table + " of row 13"] = std::move(other);
-      return rows;
+    // For each case and for the retry, the element's row and another, and the loaded record's two. A number key starts
+    // beyond the numbers of the rows' other columns, which it must not meet.
+    const auto first = std::ranges::find_if(subject_.fields, &Field::key);
+    const size_t first_key = first->kind == Field::kLong ? 1000 : 40;
+    const size_t last_key = first_key + 4 * (cases.size() + 1);
+    for (size_t key = first_key; key < last_key; ++key) AddWhole(key, kSameRound);
+    // Made here, since the rows that their foreign keys name are added by a connection of the test's.
+    for (const size_t round : {14, 15}) Filled(first_key, round);
+    std::map<size_t, std::shared_ptr<void>> listed;
+    EXPECT_TRUE(walk(false, [&](void* element) {
+      for (size_t key = first_key; key < last_key; key += 2) {
+        if (IsRow(element, key)) listed[key] = subject_.copy(element);
+      }
+    }));
+    const auto from_list = [&](size_t key) {
+      EXPECT_TRUE(listed.contains(key)) << subject_.list << " does not deliver row " << key;
+      auto copy = subject_.copy(listed[key].get());
+      SetKeys(copy.get(), key, [](const Field& f) { return !f.listed; });
+      return copy;
     };
-    const auto in_level = [&](const auto& steps) {
-      EXPECT_EQ(test_.trans->BeginTransaction(), 0);
-      auto outcome = steps();
-      EXPECT_EQ(test_.trans->Rollback(), 0);
-      return outcome;
-    };
-    const auto loaded = [&] {
+    // A record that its Load does not find whole, such as one whose child row is gone, is not saved from the list.
+    bool found_whole = true;
+    const auto loaded = [&](size_t key) {
       const auto record = subject_.make();
-      EXPECT_OK(subject_.load(record.get(), Filled(kKey, 0).get(), test_.trans));
+      const Util::Status load = subject_.load(record.get(), Filled(key, 0).get(), test_.trans);
+      EXPECT_OK(load);
+      found_whole = !kavro::IsNoRecord(load);
       return record;
+    };
+    // The other writer leaves the record undeleted, as AddWhole does, since a deleted one loses children.
+    const auto other_writer = [&](size_t key) {
+      const auto other = Changed(key, 16);
+      for (const Field& field : subject_.fields) {
+        if (field.column == "is_deleted_bool" && field.set) field.set(other.get(), "0");
+      }
+      EXPECT_OK(subject_.update(other.get(), test_.trans));
+    };
+    const auto outcome = [&](size_t key, long code) {
+      std::map<std::string, std::string> named;
+      for (const Field& field : subject_.fields) {
+        if (!field.key) continue;
+        named[KeyText(field, key)] = "<" + field.column + ">";
+        named[KeyText(field, key + 1)] = "<other " + field.column + ">";
+      }
+      auto rows = Normalized(StoredRows(key), named);
+      for (auto& [table, other] : Normalized(StoredRows(key + 1), named)) rows[table + " of the other row"] = other;
+      return std::pair(code, rows);
     };
     const auto expect_same = [&](const std::string& when, const auto& from_list, const auto& as_loaded) {
       EXPECT_EQ(from_list.first, as_loaded.first) << when << ": the status";
@@ -258,37 +277,44 @@ class Checker {
       }
     };
 
+    size_t key = first_key;
     for (const Case& c : cases) {
-      const auto run = [&](std::shared_ptr<void> record) {
-        return in_level([&] {
-          if (c.after_other_writer) other_writer();
-          if (!record) record = loaded();
-          c.calls(record.get());
-          const long code = subject_.update(record.get(), test_.trans).GetStatusCode();
-          return std::pair(code, stored());
-        });
+      auto unsaved = outcome(key, kavro::kNoRecord.code);
+      const auto run = [&](size_t own, std::shared_ptr<void> record) {
+        if (c.after_other_writer) other_writer(own);
+        if (record) unsaved = outcome(own, kavro::kNoRecord.code);
+        if (!record) record = loaded(own);
+        c.calls(record.get(), own, own + 1);
+        return outcome(own, subject_.update(record.get(), test_.trans).GetStatusCode());
       };
-      const auto from_list = run(subject_.copy(listed.get()));
-      expect_same("the element of " + subject_.list + " " + c.name + " and saved", from_list, run(nullptr));
+      const auto listed_outcome = run(key, from_list(key));
+      const auto loaded_outcome = run(key + 2, nullptr);
+      expect_same("the element of " + subject_.list + " " + c.name + " and saved", listed_outcome,
+                  found_whole ? loaded_outcome : unsaved);
+      key += 4;
     }
 
-    const auto retried = subject_.copy(listed.get());
-    set_text(retried.get());
-    in_level([&] { return subject_.update(retried.get(), test_.trans).GetStatusCode(); });
-    const auto retry = in_level([&] {
-      other_writer();
-      const long code = subject_.update(retried.get(), test_.trans).GetStatusCode();
-      return std::pair(code, stored());
-    });
-    const auto expected = in_level([&] {
-      other_writer();
-      const auto record = loaded();
-      set_text(record.get());
-      const long code = subject_.update(record.get(), test_.trans).GetStatusCode();
-      return std::pair(code, stored());
-    });
-    expect_same("the element of " + subject_.list + " saved, rolled back, and saved again after another writer",
-                retry, expected);
+    const auto retried = from_list(key);
+    set_text(retried.get(), key, key + 1);
+    EXPECT_EQ(test_.trans->BeginTransaction(), 0);
+    EXPECT_OK(subject_.update(retried.get(), test_.trans));
+    EXPECT_EQ(test_.trans->Rollback(), 0);
+    other_writer(key);
+    const auto retry = outcome(key, subject_.update(retried.get(), test_.trans).GetStatusCode());
+    other_writer(key + 2);
+    const auto record = loaded(key + 2);
+    set_text(record.get(), key + 2, key + 3);
+    const auto expected = outcome(key + 2, subject_.update(record.get(), test_.trans).GetStatusCode());
+    if (found_whole) {
+      expect_same("the element of " + subject_.list + " saved, rolled back, and saved again after another writer",
+                  retry, expected);
+    }
+  }
+
+  /// How a key of round `key` stands in a stored column.
+  std::string KeyText(const Field& field, size_t key) const {
+    const std::string value = ValueOf(field, static_cast<size_t>(&field - subject_.fields.data()), key).kept;
+    return field.kind <= Field::kFloat ? value : test_.Sql("SELECT quote('" + value + "')");
   }
 
   std::vector<Field>::const_iterator ListedText() const {
@@ -309,18 +335,26 @@ class Checker {
     }
   }
 
-  /// Each table's rows, sorted, as column=value, without the clock, with what a write makes up (abm ids, the time,
-  /// an enciphered form) in place of its value.
-  static std::map<std::string, std::vector<std::string>> Normalized(const std::map<std::string, TableRows>& stored) {
+  /// Each table's rows, sorted, as column=value, without the clock, with the names of `named` values and what a write
+  /// makes up (abm ids, GUIDs, the time, an enciphered form, a counted number) in place of their values.
+  static std::map<std::string, std::vector<std::string>> Normalized(const std::map<std::string, TableRows>& stored,
+                                                                     const std::map<std::string, std::string>& named) {
     std::map<std::string, std::vector<std::string>> normalized;
     for (const auto& [table, rows] : stored) {
       std::vector<std::string>& lines = normalized[table];
       for (const auto& row : rows.rows) {
+        // A child's own number, which the file counts up, and whatever the child holds of it.
+        const std::string& first = row.front();
+        const bool counted = !named.contains(first) && std::ranges::all_of(first, [](char c) { return std::isdigit(c); });
         std::string line;
         for (size_t c = 0; c < rows.columns.size(); ++c) {
           const std::string& column = rows.columns[c];
           if (column == "db_modified_tms" || column == "db_created_tms") continue;
-          line += column + "=" + MadeUp(row.at(c)) + " ";
+          const auto name = named.find(row.at(c));
+          const std::string value = counted && row.at(c) == first ? "<counted>"
+                                    : name == named.end()           ? MadeUp(row.at(c))
+                                                                    : name->second;
+          line += column + "=" + value + " ";
         }
         lines.push_back(line);
       }
@@ -337,13 +371,17 @@ class Checker {
       return "<abm id>";
     }
     if (text.starts_with("20")) return "<now>";
+    if (text.size() == 38 && text.front() == '{' && text.back() == '}') return "<guid>";
     if (text.starts_with(kEncryptionMarker)) return "<enciphered>";
     return value;
   }
 
+  /// The values of the rows that hold the same under other keys.
+  static constexpr size_t kSameRound = 12;
+
   /// Adds a row with every field and child set, of a record that is not flagged as deleted.
-  void AddWhole(size_t key) {
-    const auto record = Filled(key, key);
+  void AddWhole(size_t key, std::optional<size_t> round = std::nullopt) {
+    const auto record = Filled(key, round.value_or(key));
     for (const Field& field : subject_.fields) {
       if (field.column == "is_deleted_bool" && field.set) field.set(record.get(), "0");
     }
