@@ -28,12 +28,13 @@ need() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# configure PRESET [PACKAGE...]: the further packages are needed along with those of the build.
+# configure PRESET [PACKAGE...]: the further packages are needed along with those of the build. It configures on every
+# run, which takes a moment once the build folder is there, so that the build has any source file added since.
 configure() {
   local preset=$1 packages=("${build_packages[@]}" ninja-build libgtest-dev libgmock-dev "${@:2}")
   [[ $preset == release ]] || packages+=(clang libclang-rt-dev llvm)
   need "${packages[@]}"
-  [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING >/dev/null
+  cmake --preset "$preset" --log-level=WARNING >/dev/null
 }
 
 # build PRESET [TARGET]
