@@ -9,8 +9,8 @@ jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 # Installs those of the Debian packages that are missing: as root, or through sudo where sudo needs no password or has a
 # terminal to ask for it. It says in one line what it installs, and shows apt's output only if that fails. Where it
 # can't install them, it says which they are and the command that does, and stops.
-# Run under sudo, the script then starts again as the user who called sudo, so that what it builds is theirs, unless the
-# clone is not (as under sudo -s in root's home).
+# Run under sudo, the script then starts again as the user who called sudo, with the same number of build jobs, so that
+# what it builds is theirs, unless the clone is not (as under sudo -s in root's home).
 need() {
   local package missing=() apt=(env DEBIAN_FRONTEND=noninteractive apt-get -q) log
   for package in "$@"; do
@@ -38,7 +38,7 @@ need() {
     rm "$log"
   fi
   if ((EUID == 0)) && [[ ${SUDO_USER:-root} != root && $(stat -c %U .) == "$SUDO_USER" ]]; then
-    exec sudo -u "$SUDO_USER" -- "${script[@]}"
+    exec sudo -u "$SUDO_USER" -- env CMAKE_BUILD_PARALLEL_LEVEL="$jobs" "${script[@]}"
   fi
 }
 

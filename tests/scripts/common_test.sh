@@ -66,7 +66,7 @@ run() {
     root*) ((EUID == 0)) || command=(unshare --user --map-root-user) ;;
   esac
   [[ $sudo == none ]] || path=$work/sudo:$path
-  command+=(env -i PATH="$path" STATE="$work/state")
+  command+=(env -i PATH="$path" STATE="$work/state" CMAKE_BUILD_PARALLEL_LEVEL=3)
   [[ $sudo != asks ]] || command+=(password=)
   [[ $who != root:* ]] || command+=(SUDO_USER="${who#root:}")
   command+=("$work/clone/scripts/try" "${@:4}")
@@ -161,7 +161,7 @@ if ((EUID == 0)); then
   run root:nobody free no pkg-a pkg-b
   check "under sudo, root installs, then the script starts again as its caller, who owns the clone" 0 \
     "Installing pkg-a pkg-b" "$root_install
-sudo -u nobody -- WORK/clone/scripts/try pkg-a pkg-b"
+sudo -u nobody -- env CMAKE_BUILD_PARALLEL_LEVEL=3 WORK/clone/scripts/try pkg-a pkg-b"
   chown root "$work/clone"
 else
   echo "skipped, as it needs root: under sudo, the script goes on as its caller"
