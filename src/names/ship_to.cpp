@@ -84,7 +84,7 @@ Status DBExpireAll(long name_id, DMTransaction* trans) {
 
 }  // namespace
 
-Element& Element::operator=(const Element& other) {
+Element& Element::operator=(const Element& other) noexcept {
   row_ = other.row_;
   add_undone_ = other.add_undone_;
   return *this;

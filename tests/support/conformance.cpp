@@ -338,22 +338,23 @@ class Checker {
   /// Each table's rows, sorted, as column=value, without the clock, with the names of `named` values and what a write
   /// makes up (abm ids, GUIDs, the time, an enciphered form, a counted number) in place of their values.
   static std::map<std::string, std::vector<std::string>> Normalized(const std::map<std::string, TableRows>& stored,
-                                                                     const std::map<std::string, std::string>& named) {
+                                                                    const std::map<std::string, std::string>& named) {
     std::map<std::string, std::vector<std::string>> normalized;
     for (const auto& [table, rows] : stored) {
       std::vector<std::string>& lines = normalized[table];
       for (const auto& row : rows.rows) {
         // A child's own number, which the file counts up, and whatever the child holds of it.
         const std::string& first = row.front();
-        const bool counted = !named.contains(first) && std::ranges::all_of(first, [](char c) { return std::isdigit(c); });
+        const bool counted =
+            !named.contains(first) && std::ranges::all_of(first, [](char c) { return std::isdigit(c); });
         std::string line;
         for (size_t c = 0; c < rows.columns.size(); ++c) {
           const std::string& column = rows.columns[c];
           if (column == "db_modified_tms" || column == "db_created_tms") continue;
           const auto name = named.find(row.at(c));
           const std::string value = counted && row.at(c) == first ? "<counted>"
-                                    : name == named.end()           ? MadeUp(row.at(c))
-                                                                    : name->second;
+                                    : name == named.end()         ? MadeUp(row.at(c))
+                                                                  : name->second;
           line += column + "=" + value + " ";
         }
         lines.push_back(line);
@@ -367,7 +368,8 @@ class Checker {
     const bool quoted = value.size() >= 2 && value.front() == '\'' && value.back() == '\'';
     if (!quoted) return value;
     const std::string text = value.substr(1, value.size() - 2);
-    if (text.size() == 16 && std::ranges::all_of(text, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); })) {
+    if (text.size() == 16 &&
+        std::ranges::all_of(text, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); })) {
       return "<abm id>";
     }
     if (text.starts_with("20")) return "<now>";

@@ -35,8 +35,8 @@ class KAVRO_API KAVROShipToEditElement : public DMDatabase {
  public:
   KAVROShipToEditElement() = default;
   /// A copy is not dirty, and an assignment leaves the dirty flag as it is.
-  KAVROShipToEditElement(const KAVROShipToEditElement& other) : DMDatabase(other) { *this = other; }
-  KAVROShipToEditElement& operator=(const KAVROShipToEditElement& other);
+  KAVROShipToEditElement(const KAVROShipToEditElement& other) noexcept : DMDatabase(other) { *this = other; }
+  KAVROShipToEditElement& operator=(const KAVROShipToEditElement& other) noexcept;
 
   /// Current or expired. An empty abm id succeeds and leaves the address empty.
   Util::Status Load(const char* abm_id, DBMgr::DMTransaction* trans);
@@ -126,6 +126,8 @@ class KAVRO_API KAVROShipToList : public DMDatabase {
   KAVROShipToList() = default;
   KAVROShipToList(const KAVROShipToList& other) : DMDatabase(other) { *this = other; }
   KAVROShipToList& operator=(const KAVROShipToList& other);
+  KAVROShipToList(KAVROShipToList&& other) noexcept = default;
+  KAVROShipToList& operator=(KAVROShipToList&& other) noexcept = default;
 
   /// Clears the list and reads the customer's current addresses.
   Util::Status Load(long name_id, DBMgr::DMTransaction* trans);
