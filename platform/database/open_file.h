@@ -60,7 +60,7 @@ class OpenFile final : public CompanyFile {
   int GetProtectionSwitch2504() const override { return options_.protection_switch_2504; }
   int GetProtectionSwitch2804() const override { return options_.protection_switch_2804; }
   Util::Status ConvertDates(const char* user_table, const char* internal_table, const char* key_column) override;
-  void BeginOperation() override { connection_.OpenUnit(); }
+  void BeginOperation(bool writes) override { connection_.OpenUnit(writes); }
   long EndOperation(bool keep) override;
 
  private:

@@ -17,7 +17,7 @@ long Connection::Begin() { return Begin("BEGIN IMMEDIATE"); }
 
 long Connection::Begin(const char* outermost_sql) {
   if (failed_) return RefuseAsFailed();
-  if (unit_ == Unit::kAwaited && StartUnit(/*reading=*/false) < 0) return sqlcode;
+  if (UnitAwaited() && StartUnit(/*reading=*/false) < 0) return sqlcode;
   return WithinMemory([&] {
     levels_.push_back(std::make_shared<DBMgr::UnitOfWork>(DBMgr::UnitOfWork{.outer = InnermostLevel()}));
     const bool outermost = levels_.size() == 1;
@@ -64,8 +64,8 @@ long Connection::RollbackAll() {
   return sqlcode = 0;
 }
 
-/// A unit that begins with a read holds no lock until it writes, and so needs a snapshot from its first statement on:
-/// what it writes may rest on what it read. Should another process commit first, its first write fails.
+/// The unit of an operation that writes holds the write lock from its first statement on, so that no other process
+/// commits between what it reads and what it writes. One that only reads holds no lock, and reads from one snapshot.
 long Connection::StartUnit(bool reading) {
   unit_ = Unit::kNone;
   if (Begin(reading ? "BEGIN" : "BEGIN IMMEDIATE") == 0) unit_ = Unit::kOpen;

@@ -49,7 +49,7 @@ void EditList::InitDMVelmars() {
 }
 
 Status EditList::GetLoadStamp(DBVelMarType type, char* out) {
-  return Operation([&] {
+  return Loading([&] {
     if (!out) return Status::GetNullPtrArg();
     *out = '\0';
     const Stamp* stamp = StampOf(type);
@@ -58,7 +58,7 @@ Status EditList::GetLoadStamp(DBVelMarType type, char* out) {
 }
 
 Status EditList::SaveLoadStamp(DBVelMarType type, DMTransaction* trans) {
-  return Operation([&] {
+  return Loading([&] {
     Stamp* stamp = StampOf(type);
     if (!stamp || !Util::GetOps().Verify(trans != nullptr, "dbTrans")) return Status::GetInvalidArg();
     const DBMgr::IDBFileMgr* file = trans->GetFileMgr();
@@ -79,7 +79,7 @@ Status EditList::SaveLoadStamp(DBVelMarType type, DMTransaction* trans) {
 }
 
 Status EditList::RollbackLoadStamp(DBVelMarType type) {
-  return Operation([&] {
+  return Loading([&] {
     Stamp* stamp = StampOf(type);
     if (!stamp) return Status::GetFailed();
     *stamp = previous_stamp;

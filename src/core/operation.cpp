@@ -66,11 +66,20 @@ void ChangeFlag::MarkSaved(const DMTransaction* trans) {
 
 namespace {
 
+/// What an operation does to the file.
+enum class Access {
+  kWrites,   ///< its unit holds the write lock from its first statement on
+  kReads,    ///< its unit reads from one snapshot, and takes no lock
+  kOneRead,  ///< it runs one statement that reads, and needs no unit
+};
+
 /// The outermost operation is one unit where the caller has no level open: all that it writes, or nothing, on what it
-/// read. The failed commit of that unit is logged under `operation` when it is given. A `reading` one needs no unit.
-Status Framed(FunctionRef<Status()> body, const char* operation, const SourceContext& where, bool reading = false) {
-  DBMgr::IDBFileMgr* const file = open_operations == 0 && !reading ? DBMgr::DBManager::GetActiveFileMgr() : nullptr;
-  if (file) file->BeginOperation();
+/// read. The failed commit of that unit is logged under `operation` when it is given.
+Status Framed(FunctionRef<Status()> body, const char* operation, const SourceContext& where,
+              Access access = Access::kWrites) {
+  DBMgr::IDBFileMgr* const file =
+      open_operations == 0 && access != Access::kOneRead ? DBMgr::DBManager::GetActiveFileMgr() : nullptr;
+  if (file) file->BeginOperation(access == Access::kWrites);
   ++open_operations;
   Status status = WithoutExceptions(body);
   if (--open_operations == 0) {
@@ -112,9 +121,18 @@ Status Operation(Check check, DMTransaction* trans, FunctionRef<Status(DMTransac
   return Framed([&] { return Checked(check, trans, body); }, nullptr, where);
 }
 
+Status Loading(FunctionRef<Status()> body, const SourceContext& where) {
+  return Framed(body, nullptr, where, Access::kReads);
+}
+
+Status Loading(Check check, DMTransaction* trans, FunctionRef<Status(DMTransaction*)> body,
+               const SourceContext& where) {
+  return Framed([&] { return Checked(check, trans, body); }, nullptr, where, Access::kReads);
+}
+
 Status Reading(Check check, DMTransaction* trans, FunctionRef<Status(DMTransaction*)> body,
                const SourceContext& where) {
-  return Framed([&] { return Checked(check, trans, body); }, nullptr, where, /*reading=*/true);
+  return Framed([&] { return Checked(check, trans, body); }, nullptr, where, Access::kOneRead);
 }
 
 Status Atomically(DMTransaction* trans, FunctionRef<Status()> steps, const char* operation) {

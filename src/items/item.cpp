@@ -127,13 +127,18 @@ const SplitTable<Row> kItems{
 /// The frame of the loads and saves. The last status is by then the transaction helper's own, so no old failure
 /// stops them.
 Status ItemOperation(DMTransaction* trans, FunctionRef<Status(DMTransaction*)> body,
-                     const SourceContext& where = SourceContext::Current()) {
+                     const SourceContext& where = SourceContext::Current(), bool loading = false) {
   const auto checked = [&](DMTransaction* held) {
     KAVRO_TRY(Util::GetStatusHistory().GetLastStatus());
     KAVRO_TRY(StillValid(held));
     return body(held);
   };
-  return Operation(Check::kPresent, trans, checked, where);
+  return loading ? Loading(Check::kPresent, trans, checked, where) : Operation(Check::kPresent, trans, checked, where);
+}
+
+Status ItemLoading(DMTransaction* trans, FunctionRef<Status(DMTransaction*)> body,
+                   const SourceContext& where = SourceContext::Current()) {
+  return ItemOperation(trans, body, where, /*loading=*/true);
 }
 
 Status MoveToCategory(std::span<const int> ids, long category_id, DMTransaction* trans) {
@@ -165,7 +170,7 @@ void Element::ClearTo(long item_id) {
 }
 
 Status Element::Load(long item_id, HasGroupedItems has_grouped_items, DMTransaction* trans) {
-  return ItemOperation(trans, [&](DMTransaction* held) {
+  return ItemLoading(trans, [&](DMTransaction* held) {
     if (!has_grouped_items) return Status::GetNullPtrArg();
     ClearTo(item_id);
     KAVRO_TRY_ROW(kItems.DBLoad(item_, held));
@@ -174,7 +179,7 @@ Status Element::Load(long item_id, HasGroupedItems has_grouped_items, DMTransact
 }
 
 Status Element::LoadUser(long item_id, HasGroupedItems has_grouped_items, DMTransaction* trans) {
-  return ItemOperation(trans, [&](DMTransaction* held) {
+  return ItemLoading(trans, [&](DMTransaction* held) {
     if (!has_grouped_items) return Status::GetNullPtrArg();
     ClearTo(item_id);
     KAVRO_TRY_ROW(kItems.user.DBLoad(item_, held));
@@ -183,7 +188,7 @@ Status Element::LoadUser(long item_id, HasGroupedItems has_grouped_items, DMTran
 }
 
 Status Element::LoadInternal(long item_id, DMTransaction* trans) {
-  return ItemOperation(trans, [&](DMTransaction* held) {
+  return ItemLoading(trans, [&](DMTransaction* held) {
     ClearTo(item_id);
     return kItems.internal.DBLoad(item_, held);
   });
@@ -261,7 +266,7 @@ Status Element::UpdateDispIndex(const std::vector<DisplayIndexNextTag>& tags, DM
 }
 
 Status Element::LoadItemIDsByCategory(std::vector<int>& ids, long category_id, DMTransaction* trans) {
-  return Operation([&] {
+  return Loading([&] {
     int id = 0;
     return ForEachRow(trans, TransactionStatement(kLoadFailed),
                       "SELECT item_id FROM abmc_item_user WHERE category_id = ?", {category_id}, {id}, [&] {
