@@ -19,6 +19,10 @@ struct Change {
 };
 std::vector<Change> changes;
 
+/// Whether the outermost operation is a unit of its own, and what it consumes once it has succeeded.
+bool in_unit = false;
+std::vector<std::function<void()>> consumptions;
+
 void EndChanges(bool undo) {
   for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
     if (undo) std::copy(change->before.begin(), change->before.end(), change->text);
@@ -43,6 +47,14 @@ void RestoreOnFailure(char* text, size_t size) {
   if (open_operations == 0 || !text) return;
   const size_t length = std::min(strnlen(text, size) + 1, size);
   changes.push_back({text, std::vector<char>(text, text + length)});
+}
+
+void ConsumeWhenStored(std::function<void()> consume) {
+  if (open_operations > 0 && in_unit) {
+    consumptions.push_back(std::move(consume));
+  } else {
+    consume();
+  }
 }
 
 void ForgetChangesIn(const void* object, size_t size) {
@@ -79,7 +91,10 @@ Status Framed(FunctionRef<Status()> body, const char* operation, const SourceCon
               Access access = Access::kWrites) {
   DBMgr::IDBFileMgr* const file =
       open_operations == 0 && access != Access::kOneRead ? DBMgr::DBManager::GetActiveFileMgr() : nullptr;
-  if (file) file->BeginOperation(access == Access::kWrites);
+  if (file) {
+    in_unit = file->GetOwnTransaction()->GetNestingLevel() == 0;
+    file->BeginOperation(access == Access::kWrites);
+  }
   ++open_operations;
   Status status = WithoutExceptions(body);
   if (--open_operations == 0) {
@@ -97,6 +112,11 @@ Status Framed(FunctionRef<Status()> body, const char* operation, const SourceCon
     for (const auto& work : operation_work) work->undone = status.Failed();
     operation_work.clear();
     EndChanges(status.Failed());
+    if (status.Succeeded()) {
+      for (const auto& consume : consumptions) consume();
+    }
+    consumptions.clear();
+    in_unit = false;
   }
   return Report(std::move(status), where);
 }

@@ -5,6 +5,8 @@
 #include <kavro/core/status_codes.h>
 #include <kavro/platform/core_data.h>
 
+#include <functional>
+
 #include "core/function_ref.h"
 
 /// Returns the status of a step that failed. 6042 is no failure and goes on.
@@ -58,6 +60,11 @@ Status Loading(FunctionRef<Status()> body, const SourceContext& where = SourceCo
 void RestoreOnFailure(char* text, size_t size);
 /// Drops what RestoreOnFailure holds for the `size` bytes from `object`, a copy that ends before the operation does.
 void ForgetChangesIn(const void* object, size_t size);
+
+/// Consumes what a write has stored: inside the caller's level at once, and with no level open once the outermost
+/// operation has succeeded and its unit is committed, so that a failed one leaves the caller everything to retry with.
+/// `consume` must not throw.
+void ConsumeWhenStored(std::function<void()> consume);
 
 /// Enters a status into the history.
 inline Status Report(Status status, const SourceContext& where = SourceContext::Current()) {
