@@ -25,7 +25,7 @@ class Transaction final : public DMTransaction {
   long GetCommittedTimestamp(char* stamp) override { return connection_.TakeCommittedStamp(stamp); }
   long GetSqlCode() const override { return sqlcode_; }
   size_t GetNestingLevel() const override { return connection_.NestingLevel(); }
-  std::shared_ptr<const UnitOfWork> GetUnitOfWork() const override { return connection_.InnermostLevel(); }
+  std::shared_ptr<const UnitOfWork> GetUnitOfWork() const override { return connection_.InnermostCountedLevel(); }
 
  private:
   IDBFileMgr& file_;

@@ -82,6 +82,10 @@ class Connection : public SQLCA {
   /// Commits that level, or rolls it back unless `keep`. On failure nothing is stored.
   long CloseUnit(bool keep);
   std::shared_ptr<const DBMgr::UnitOfWork> InnermostLevel() const { return levels_.empty() ? nullptr : levels_.back(); }
+  /// The same among the levels that the handles opened.
+  std::shared_ptr<const DBMgr::UnitOfWork> InnermostCountedLevel() const {
+    return NestingLevel() == 0 ? nullptr : levels_.back();
+  }
   /// A stamp that every later change exceeds and no earlier one does.
   long TakeStamp(char* stamp);
   /// The same, for a reader who forgets the pending rows.

@@ -78,8 +78,13 @@ long Connection::CloseUnit(bool keep) {
   if (!open) return sqlcode = 0;
   // The operation's own levels are all ended by now; its unit is the one level left.
   const long failure = sqlcode;
-  if (keep && !failed_ && levels_.size() == 1 && CommitAll() == 0) return sqlcode;
-  const long outcome = keep ? (failed_ ? RefuseAsFailed() : sqlcode) : 0;
+  long outcome = 0;
+  if (keep && !failed_ && levels_.size() == 1) {
+    if (CommitAll() == 0) return sqlcode;
+    outcome = sqlcode;  // the commit's own code, though SQLite may have rolled back by itself and so marked the level
+  } else if (keep) {
+    outcome = failed_ ? RefuseAsFailed() : sqlcode;
+  }
   levels_.front()->undone = true;
   // A unit that cannot be undone stays open as a level of the caller's, not valid until it is rolled back.
   if (RollbackAll() < 0) return sqlcode;

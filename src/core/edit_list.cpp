@@ -20,7 +20,9 @@ struct Stamp {
 
 long TakeStamp(DMTransaction& trans, Stamp& stamp) {
   for (auto level = trans.GetUnitOfWork(); level; level = level->outer) stamp.transaction = level;
-  const long result = stamp.transaction ? trans.GetCommittedTimestamp(stamp.committed) : 0;
+  // With no level open, the unit of an operation under way is no level, and its pending rows may yet be undone.
+  if (!stamp.transaction) return trans.GetCommittedTimestamp(stamp.taken);
+  const long result = trans.GetCommittedTimestamp(stamp.committed);
   return result < 0 ? result : trans.GetCurrentTimestamp(stamp.taken);
 }
 

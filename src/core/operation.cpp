@@ -163,6 +163,7 @@ Status Atomically(DMTransaction* trans, FunctionRef<Status()> steps, const char*
     if (operation) Util::LogFailure()("OBJ_LOCK_ERROR: %s() failed with code=%ld in %s.", call, result, operation);
     if (status.Succeeded()) status = kTransactionFailure;
     status.SetStatusCode(result);
+    status.SetAttribute(kExtendedError, result);
     return false;
   };
 

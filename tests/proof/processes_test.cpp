@@ -371,6 +371,7 @@ TEST_F(ProcessTest, AWriteWithNoLevelOpenDecidesOnNoRowThatAnotherProcessChanges
 }
 
 TEST_F(ProcessTest, ALockThatIsHeldTooLongFailsAWriteAndNoRead) {
+  KAVROVendorEditListElement vendor = StoredVendor(trans);
   Close();
   Child holder([&](Child& self) {
     Reopen();
@@ -386,8 +387,13 @@ TEST_F(ProcessTest, ALockThatIsHeldTooLongFailsAWriteAndNoRead) {
   const Util::Status status = record.Add(trans);
   EXPECT_CODE(-6032, status);
   EXPECT_EQ(status.GetLongAttribute("DMExtendedError"), ESQL::kLockTimeout);
+  // So does a Delete that runs in a transaction of its own.
+  const Util::Status deleted = vendor.Delete(trans);
+  EXPECT_CODE(ESQL::kLockTimeout, deleted);
+  EXPECT_EQ(deleted.GetLongAttribute("DMExtendedError"), ESQL::kLockTimeout);
   ASSERT_TRUE(holder.Kill());
   EXPECT_OK(record.Add(trans));
+  EXPECT_EQ(Sql("SELECT count(*) FROM abmc_vendor_user"), "1");
 }
 
 TEST_F(ProcessTest, AWriteWithNoLevelOpenThatReadsFirstWaitsForTheLock) {
