@@ -13,9 +13,9 @@ class Transaction final : public DMTransaction {
  public:
   Transaction(IDBFileMgr& file, ESQL::Connection& connection) : file_(file), connection_(connection) {}
 
-  long BeginTransaction() override { return connection_.Begin(); }
+  long BeginTransaction() override { return InCallback() ? connection_.RefuseWithinCallback() : connection_.Begin(); }
   long Commit() override;
-  long Rollback() override { return connection_.Rollback(); }
+  long Rollback() override { return InCallback() ? connection_.RefuseWithinCallback() : connection_.Rollback(); }
   SQLCA* GetSQLCA() override { return &connection_; }
   bool IsValid() const override { return connection_.IsValid(); }
   void MarkFailed() override { connection_.MarkFailed(); }
@@ -28,6 +28,8 @@ class Transaction final : public DMTransaction {
   std::shared_ptr<const UnitOfWork> GetUnitOfWork() const override { return connection_.InnermostCountedLevel(); }
 
  private:
+  static bool InCallback() { return Util::CallbackScope::Depth() > 0; }
+
   IDBFileMgr& file_;
   ESQL::Connection& connection_;
   long sqlcode_ = 0;

@@ -141,6 +141,10 @@ Statement Connection::Start(std::string_view sql, std::span<const Input> inputs,
   Statement statement = Prepare(sql);
   if (!statement) return nullptr;
   sqlite3_stmt* handle = statement->handle.get();
+  if (Util::CallbackScope::Depth() > 0 && !sqlite3_stmt_readonly(handle)) {
+    RefuseWithinCallback();
+    return nullptr;
+  }
   if (UnitAwaited() && StartUnit(unit_ == Unit::kAwaited && sqlite3_stmt_readonly(handle)) < 0) return nullptr;
   sqlcode = 0;
   if (std::cmp_not_equal(sqlite3_bind_parameter_count(handle), inputs.size())) {

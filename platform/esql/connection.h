@@ -64,6 +64,7 @@ class Connection : public SQLCA {
   long Step(const Statement& statement);
   long Fetch(const Statement& statement, std::span<sqlvar> outputs);
   long Fail(long code, std::string_view message);
+  long RefuseWithinCallback() { return Fail(kWithinCallback, "a callback may not write or begin or end a level"); }
   /// For an SQL function that is about to fail its statement.
   void BlameFunction(long code) { function_sqlcode_ = code; }
 

@@ -124,6 +124,12 @@ const SplitTable<Row> kItems{
     },
 };
 
+/// What the caller's function answers for the item type.
+bool Asks(Element::HasGroupedItems has_grouped_items, short item_type) {
+  const Util::CallbackScope calling;
+  return has_grouped_items(item_type);
+}
+
 /// The frame of the loads and saves. The last status is by then the transaction helper's own, so no old failure
 /// stops them.
 Status ItemOperation(DMTransaction* trans, FunctionRef<Status(DMTransaction*)> body,
@@ -197,7 +203,7 @@ Status Element::LoadInternal(long item_id, DMTransaction* trans) {
 Status Element::LoadLists(HasGroupedItems has_grouped_items, DMTransaction* trans) {
   KAVRO_TRY(StillValid(trans));
   KAVRO_TRY(item_.custom_fields.Load(item_.item_abm_id, trans));
-  return has_grouped_items(item_.item_type) ? item_.grouped_items.Load(item_.item_id, trans) : Status();
+  return Asks(has_grouped_items, item_.item_type) ? item_.grouped_items.Load(item_.item_id, trans) : Status();
 }
 
 Status Element::Add(HasGroupedItems has_grouped_items, DMTransaction* trans) {
@@ -208,7 +214,7 @@ Status Element::Add(HasGroupedItems has_grouped_items, DMTransaction* trans) {
     KAVRO_TRY(kItems.user.TakeAbmId(item_, held));
     KAVRO_TRY(kItems.user.DBAdd(item_, held));
     KAVRO_TRY(item_.custom_fields.Update(item_.item_abm_id, held));
-    if (has_grouped_items(item_.item_type)) KAVRO_TRY(item_.grouped_items.Update(item_.item_id, held));
+    if (Asks(has_grouped_items, item_.item_type)) KAVRO_TRY(item_.grouped_items.Update(item_.item_id, held));
     return kItems.FinishAdd(item_, changed_, held);
   }));
 }
@@ -242,7 +248,7 @@ Status Element::Update(HasGroupedItems has_grouped_items, DMTransaction* trans) 
       KAVRO_TRY(status = item_.custom_fields.Update(item_.item_abm_id, held));
       KAVRO_TRY(StillValid(held));
     }
-    if (!is_deleted && item_.grouped_items.IsDirty() && has_grouped_items(item_.item_type)) {
+    if (!is_deleted && item_.grouped_items.IsDirty() && Asks(has_grouped_items, item_.item_type)) {
       KAVRO_TRY(status = item_.grouped_items.Update(item_.item_id, held));
     }
     return kItems.FinishUpdate(item_, changed_, held, status);
@@ -251,7 +257,7 @@ Status Element::Update(HasGroupedItems has_grouped_items, DMTransaction* trans) 
 
 Status Element::RemoveDependants(HasGroupedItems has_grouped_items, DMTransaction* trans) {
   KAVRO_TRY(item_.custom_fields.Delete(item_.item_abm_id, trans));
-  if (has_grouped_items(item_.item_type)) KAVRO_TRY(item_.grouped_items.Delete(item_.item_id, trans));
+  if (Asks(has_grouped_items, item_.item_type)) KAVRO_TRY(item_.grouped_items.Delete(item_.item_id, trans));
   return IDBItemHistory::RemoveRecords(item_.item_id, trans);
 }
 
