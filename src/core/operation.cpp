@@ -106,8 +106,8 @@ Status Framed(FunctionRef<Status()> body, const char* operation, const SourceCon
   }
   if (open_operations == 0) outer_callbacks = Util::CallbackScope::Depth();
   DBMgr::IDBFileMgr* const file = open_operations == 0 && access != Access::kOneRead && access != Access::kWithin
-                                       ? DBMgr::DBManager::GetActiveFileMgr()
-                                       : nullptr;
+                                      ? DBMgr::DBManager::GetActiveFileMgr()
+                                      : nullptr;
   if (file) {
     in_unit = file->GetOwnTransaction()->GetNestingLevel() == 0;
     file->BeginOperation(access == Access::kWrites);

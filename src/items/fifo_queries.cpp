@@ -52,7 +52,7 @@ Status Sum(std::string_view sql, std::initializer_list<Input> inputs, std::initi
       outputs.emplace_back(buffer, size);
     }
     return Loading(Check::kUsable, nullptr,
-                     [&](DMTransaction* held) { return Execute(held, kSum, sql, std::span(inputs), outputs); });
+                   [&](DMTransaction* held) { return Execute(held, kSum, sql, std::span(inputs), outputs); });
   };
   return Loading(body, where);
 }

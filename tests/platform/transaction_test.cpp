@@ -111,9 +111,8 @@ TEST_F(DiskTest, AFullDiskAtTheCommitAnswersItsOwnCodeWhoeverCommits) {
 TEST_F(TransactionTest, WithNoLevelOpenAnOperationShowsNoLevelOfItsOwn) {
   // The log sink sees the operation while it runs.
   std::vector<std::pair<size_t, bool>> seen;
-  Util::GetOps().SetLogSink([&](const Util::LogLine&) {
-    seen.emplace_back(trans->GetNestingLevel(), trans->GetUnitOfWork() != nullptr);
-  });
+  Util::GetOps().SetLogSink(
+      [&](const Util::LogLine&) { seen.emplace_back(trans->GetNestingLevel(), trans->GetUnitOfWork() != nullptr); });
   FailOn("INSERT", "abmc_class");
   EXPECT_TRUE(Add(1).Failed());
   Util::GetOps().SetLogSink(nullptr);

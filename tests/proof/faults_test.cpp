@@ -193,12 +193,13 @@ TEST_F(FaultTest, TheRuleWriterFailsCleanlyAndWithNoLevelOpenARetryOnTheSameWrit
         written->rule.SetPriceRuleId(at_level_zero ? 2 : 1);
         written->rule.SetModtimestampTms(step);
         for (long i = 0; i < 2; ++i) {
-          written->writer.SetScope(
-              new Scope{.details = {{0, new ScopeDetail{1, "a"}}, {1, new ScopeDetail{2, "b"}}}}, i);
+          written->writer.SetScope(new Scope{.details = {{0, new ScopeDetail{1, "a"}}, {1, new ScopeDetail{2, "b"}}}},
+                                   i);
           written->writer.SetPriceRuleItem(new KAVROPriceRuleItem{step * 2 + i + 1, "1.5"}, i);
         }
         return [=, this] {
-          return step == kAdd ? written->writer.Add(written->rule, trans) : written->writer.Update(written->rule, trans);
+          return step == kAdd ? written->writer.Add(written->rule, trans)
+                              : written->writer.Update(written->rule, trans);
         };
       };
       // In a level the writer has consumed what it stored before the failure, as its header says.

@@ -592,7 +592,8 @@ TEST_F(ProcessTest, AWriteWithNoLevelOpenThatReadsFirstHoldsTheLockFromItsFirstR
        },
        "SELECT count(*) FROM abmc_vendor_bank_account WHERE vendor_id = 9"},
   };
-  for (const Composite::Kind kind : {Composite::kCustomer, Composite::kVendor, Composite::kItem, Composite::kEmployee}) {
+  for (const Composite::Kind kind :
+       {Composite::kCustomer, Composite::kVendor, Composite::kItem, Composite::kEmployee}) {
     const auto record = Composite::Make(kind, 1);
     record->Edit(1);
     ASSERT_OK(record->Add(trans));
