@@ -168,7 +168,9 @@ Util::Status OpenFile::CheckKey() {
   return {};
 }
 
-long Transaction::Commit() { return ReportCommit(connection_.Commit(), "Commit", connection_); }
+long Transaction::Commit() {
+  return InCallback() ? connection_.RefuseWithinCallback() : ReportCommit(connection_.Commit(), "Commit", connection_);
+}
 
 long OpenFile::EndOperation(bool keep) {
   return ReportCommit(connection_.CloseUnit(keep), "The commit of an operation", connection_);

@@ -13,9 +13,9 @@ class Transaction final : public DMTransaction {
  public:
   Transaction(IDBFileMgr& file, ESQL::Connection& connection) : file_(file), connection_(connection) {}
 
-  long BeginTransaction() override { return connection_.Begin(); }
+  long BeginTransaction() override { return InCallback() ? connection_.RefuseWithinCallback() : connection_.Begin(); }
   long Commit() override;
-  long Rollback() override { return connection_.Rollback(); }
+  long Rollback() override { return InCallback() ? connection_.RefuseWithinCallback() : connection_.Rollback(); }
   SQLCA* GetSQLCA() override { return &connection_; }
   bool IsValid() const override { return connection_.IsValid(); }
   void MarkFailed() override { connection_.MarkFailed(); }
@@ -25,9 +25,11 @@ class Transaction final : public DMTransaction {
   long GetCommittedTimestamp(char* stamp) override { return connection_.TakeCommittedStamp(stamp); }
   long GetSqlCode() const override { return sqlcode_; }
   size_t GetNestingLevel() const override { return connection_.NestingLevel(); }
-  std::shared_ptr<const UnitOfWork> GetUnitOfWork() const override { return connection_.InnermostLevel(); }
+  std::shared_ptr<const UnitOfWork> GetUnitOfWork() const override { return connection_.InnermostCountedLevel(); }
 
  private:
+  static bool InCallback() { return Util::CallbackScope::Depth() > 0; }
+
   IDBFileMgr& file_;
   ESQL::Connection& connection_;
   long sqlcode_ = 0;
@@ -60,7 +62,7 @@ class OpenFile final : public CompanyFile {
   int GetProtectionSwitch2504() const override { return options_.protection_switch_2504; }
   int GetProtectionSwitch2804() const override { return options_.protection_switch_2804; }
   Util::Status ConvertDates(const char* user_table, const char* internal_table, const char* key_column) override;
-  void BeginOperation() override { connection_.OpenUnit(); }
+  void BeginOperation(bool writes) override { connection_.OpenUnit(writes); }
   long EndOperation(bool keep) override;
 
  private:

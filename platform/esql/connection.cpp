@@ -141,7 +141,11 @@ Statement Connection::Start(std::string_view sql, std::span<const Input> inputs,
   Statement statement = Prepare(sql);
   if (!statement) return nullptr;
   sqlite3_stmt* handle = statement->handle.get();
-  if (unit_ == Unit::kAwaited && StartUnit(sqlite3_stmt_readonly(handle)) < 0) return nullptr;
+  if (Util::CallbackScope::Depth() > 0 && !sqlite3_stmt_readonly(handle)) {
+    RefuseWithinCallback();
+    return nullptr;
+  }
+  if (UnitAwaited() && StartUnit(unit_ == Unit::kAwaited && sqlite3_stmt_readonly(handle)) < 0) return nullptr;
   sqlcode = 0;
   if (std::cmp_not_equal(sqlite3_bind_parameter_count(handle), inputs.size())) {
     Fail(kStatementFailed, "the statement has another number of parameters");
@@ -166,9 +170,9 @@ long Connection::Step(const Statement& statement) {
   function_sqlcode_ = 0;
   sqlite3_stmt* handle = statement->handle.get();
   int result = sqlite3_step(handle);
-  // A unit that began with a read takes the write lock at its first write, and SQLite does not wait for it there.
-  // It waits as BEGIN IMMEDIATE would. Should the other writer commit meanwhile, the unit's reads are out of date,
-  // and the write fails with SQLITE_BUSY_SNAPSHOT.
+  // A unit of an operation that reads takes the write lock at a first write that it makes all the same, and SQLite
+  // does not wait for it there. It waits as BEGIN IMMEDIATE would. Should the other writer commit meanwhile, the
+  // unit's reads are out of date, and the write fails with SQLITE_BUSY_SNAPSHOT.
   // Only a write starts over: a read may be a cursor part of the way through.
   for (int waited = 0;
        result == SQLITE_BUSY && waited < kLockTimeoutMs && unit_ == Unit::kOpen && !sqlite3_stmt_readonly(handle);

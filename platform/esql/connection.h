@@ -64,6 +64,7 @@ class Connection : public SQLCA {
   long Step(const Statement& statement);
   long Fetch(const Statement& statement, std::span<sqlvar> outputs);
   long Fail(long code, std::string_view message);
+  long RefuseWithinCallback() { return Fail(kWithinCallback, "a callback may not write or begin or end a level"); }
   /// For an SQL function that is about to fail its statement.
   void BlameFunction(long code) { function_sqlcode_ = code; }
 
@@ -76,10 +77,16 @@ class Connection : public SQLCA {
   /// The levels that the handles opened, without the unit of an operation.
   size_t NestingLevel() const { return levels_.size() - (unit_ == Unit::kOpen); }
   /// With no level open, the next statement or Begin opens a level for the operation, which only CloseUnit ends.
-  void OpenUnit() { unit_ = levels_.empty() ? Unit::kAwaited : Unit::kNone; }
+  /// One that `writes` takes the write lock there.
+  void OpenUnit(bool writes) { unit_ = !levels_.empty() ? Unit::kNone : writes ? Unit::kAwaitedWrite : Unit::kAwaited; }
+  bool UnitAwaited() const { return unit_ == Unit::kAwaited || unit_ == Unit::kAwaitedWrite; }
   /// Commits that level, or rolls it back unless `keep`. On failure nothing is stored.
   long CloseUnit(bool keep);
   std::shared_ptr<const DBMgr::UnitOfWork> InnermostLevel() const { return levels_.empty() ? nullptr : levels_.back(); }
+  /// The same among the levels that the handles opened.
+  std::shared_ptr<const DBMgr::UnitOfWork> InnermostCountedLevel() const {
+    return NestingLevel() == 0 ? nullptr : levels_.back();
+  }
   /// A stamp that every later change exceeds and no earlier one does.
   long TakeStamp(char* stamp);
   /// The same, for a reader who forgets the pending rows.
@@ -140,7 +147,7 @@ class Connection : public SQLCA {
   std::vector<std::shared_ptr<DBMgr::UnitOfWork>> levels_;
   bool failed_ = false;
   /// The level of the operation under way, when the caller has none open: the outermost one while it is kOpen.
-  enum class Unit { kNone, kAwaited, kOpen } unit_ = Unit::kNone;
+  enum class Unit { kNone, kAwaited, kAwaitedWrite, kOpen } unit_ = Unit::kNone;
 
   Time clock_{};  // the latest time that this connection has stamped a row with
   std::string clock_text_;

@@ -17,7 +17,7 @@ long Connection::Begin() { return Begin("BEGIN IMMEDIATE"); }
 
 long Connection::Begin(const char* outermost_sql) {
   if (failed_) return RefuseAsFailed();
-  if (unit_ == Unit::kAwaited && StartUnit(/*reading=*/false) < 0) return sqlcode;
+  if (UnitAwaited() && StartUnit(/*reading=*/false) < 0) return sqlcode;
   return WithinMemory([&] {
     levels_.push_back(std::make_shared<DBMgr::UnitOfWork>(DBMgr::UnitOfWork{.outer = InnermostLevel()}));
     const bool outermost = levels_.size() == 1;
@@ -64,8 +64,8 @@ long Connection::RollbackAll() {
   return sqlcode = 0;
 }
 
-/// A unit that begins with a read holds no lock until it writes, and so needs a snapshot from its first statement on:
-/// what it writes may rest on what it read. Should another process commit first, its first write fails.
+/// The unit of an operation that writes holds the write lock from its first statement on, so that no other process
+/// commits between what it reads and what it writes. One that only reads holds no lock, and reads from one snapshot.
 long Connection::StartUnit(bool reading) {
   unit_ = Unit::kNone;
   if (Begin(reading ? "BEGIN" : "BEGIN IMMEDIATE") == 0) unit_ = Unit::kOpen;
@@ -78,8 +78,13 @@ long Connection::CloseUnit(bool keep) {
   if (!open) return sqlcode = 0;
   // The operation's own levels are all ended by now; its unit is the one level left.
   const long failure = sqlcode;
-  if (keep && !failed_ && levels_.size() == 1 && CommitAll() == 0) return sqlcode;
-  const long outcome = keep ? (failed_ ? RefuseAsFailed() : sqlcode) : 0;
+  long outcome = 0;
+  if (keep && !failed_ && levels_.size() == 1) {
+    if (CommitAll() == 0) return sqlcode;
+    outcome = sqlcode;  // the commit's own code, though SQLite may have rolled back by itself and so marked the level
+  } else if (keep) {
+    outcome = failed_ ? RefuseAsFailed() : sqlcode;
+  }
   levels_.front()->undone = true;
   // A unit that cannot be undone stays open as a level of the caller's, not valid until it is rolled back.
   if (RollbackAll() < 0) return sqlcode;

@@ -9,8 +9,14 @@ namespace {
 // Made as the library loads, and not on first use, so that they outlive the application's own global objects.
 constinit StatusHistory history;
 Ops process_ops;
+int callbacks = 0;
+bool sinking = false;  // a line that the sink causes must not call it again
 
 }  // namespace
+
+CallbackScope::CallbackScope() { ++callbacks; }
+CallbackScope::~CallbackScope() { --callbacks; }
+int CallbackScope::Depth() { return callbacks; }
 
 StatusHistory& GetStatusHistory() { return history; }
 
@@ -22,8 +28,16 @@ void Ops::MessageFunctor::operator()(const char* format, ...) const {
   try {
     const std::optional<std::string> text = FormatStringV(format, arguments);
     const LogLine line{level_, event_type_, where_, text ? text->c_str() : format};
-    if (ops_.sink_) {
-      ops_.sink_(line);
+    if (ops_.sink_ && !sinking) {
+      const CallbackScope calling;
+      sinking = true;
+      try {
+        ops_.sink_(line);
+      } catch (...) {
+        sinking = false;
+        throw;
+      }
+      sinking = false;
     } else if (level_ >= kFailureLevel) {
       std::fprintf(stderr, "kavro: %s:%u: %s\n", where_.file, where_.line, line.text);
     }

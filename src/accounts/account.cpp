@@ -95,7 +95,7 @@ constexpr SensitiveField kNumbers{
 }  // namespace
 
 Status Element::Load(long id, DMTransaction* trans) {
-  return Operation(Check::kUsable, trans, [&](DMTransaction* held) {
+  return Loading(Check::kUsable, trans, [&](DMTransaction* held) {
     Reset(id);
     Status status = kAccounts.DBLoad(row_, held);
     DecryptNumbers("Acct. # / Card # / Note");
@@ -104,7 +104,7 @@ Status Element::Load(long id, DMTransaction* trans) {
 }
 
 Status Element::LoadUser(long id, DMTransaction* trans) {
-  return Operation(Check::kUsable, trans, [&](DMTransaction* held) {
+  return Loading(Check::kUsable, trans, [&](DMTransaction* held) {
     Reset(id);
     Status status = kAccounts.user.DBLoad(row_, held);
     DecryptNumbers("Account Bank Number");
@@ -113,7 +113,7 @@ Status Element::LoadUser(long id, DMTransaction* trans) {
 }
 
 Status Element::LoadInternal(long id, DMTransaction* trans) {
-  return Operation(Check::kUsable, trans, [&](DMTransaction* held) {
+  return Loading(Check::kUsable, trans, [&](DMTransaction* held) {
     Reset(id);
     return kAccounts.internal.DBLoad(row_, held);
   });

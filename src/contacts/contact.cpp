@@ -206,7 +206,7 @@ Status Element::DeleteContacts(DMTransaction* trans) {
 }
 
 Status Element::Load(const char* abm_id, DMTransaction* trans) {
-  return Operation(Check::kChild, trans, [&](DMTransaction* held) -> Status {
+  return Loading(Check::kChild, trans, [&](DMTransaction* held) -> Status {
     char key[kAbmIdSize];  // the argument may be the element's own field
     const long refusal = CopyData(key, abm_id, sizeof(key));
     Clear();
@@ -221,7 +221,7 @@ Status Element::Load(const char* abm_id, DMTransaction* trans) {
 }
 
 Status Element::LoadCurrent(long name_id, DMTransaction* trans) {
-  return Operation(Check::kChild, trans, [&](DMTransaction* held) {
+  return Loading(Check::kChild, trans, [&](DMTransaction* held) {
     Clear();
     row_.name_id = name_id;
     return LoadIfUnique(kCurrent, row_, held);
@@ -229,7 +229,7 @@ Status Element::LoadCurrent(long name_id, DMTransaction* trans) {
 }
 
 Status Element::LoadAdditional(long alternate_id, short type, DMTransaction* trans) {
-  return Operation(Check::kChild, trans, [&](DMTransaction* held) {
+  return Loading(Check::kChild, trans, [&](DMTransaction* held) {
     Clear();
     KAVRO_TRY(kAdditional.SetKeys(row_, {alternate_id, type}));
     return LoadIfUnique(kAdditional, row_, held);

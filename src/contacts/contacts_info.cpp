@@ -109,7 +109,7 @@ Status Element::BatchUpdateRecords(Batch rows, DMTransaction* trans) {
 }
 
 Status DBContactsInfo::GetContactsInfoRecord(DBContactsInfoStruct& record) {
-  return Operation([&] {
+  return Loading([&] {
     if (!FileIsWorkable() || record.channel_category_id == 0 || record.name_id == 0) return Status::GetFailed();
     Row row{};
     KAVRO_TRY_ROW(kByChannel.Load(row, {record.name_id, record.channel_category_id}, FileTransaction()));

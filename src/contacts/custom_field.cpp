@@ -24,7 +24,7 @@ const ChildTable<Element, Row> kByOwner{kCustomFields, "abm_id"};
 }  // namespace
 
 Status Element::Load(const char* abm_id, long position, DMTransaction* trans) {
-  return Operation(Check::kChild, trans, [&](DMTransaction* held) {
+  return Loading(Check::kChild, trans, [&](DMTransaction* held) {
     dirty_.Set(false);
     return kCustomFields.Load(row_, {abm_id, position}, held);
   });

@@ -43,7 +43,7 @@ Status IDBFieldInfo::Add(DMTransaction* trans) {
 }
 
 Status IDBFieldInfo::Load(long id, DMTransaction* trans) {
-  return Operation(Check::kIfGiven, trans, [&](DMTransaction* held) {
+  return Loading(Check::kIfGiven, trans, [&](DMTransaction* held) {
     Status status = kFieldInfos.Load(row_, {id}, held);
     row_.field_info_id = 0;
     return status;

@@ -29,7 +29,7 @@ std::string SubstitutePositionalArgs(std::string_view pattern, std::initializer_
 }  // namespace
 
 Status KAVRODisplayIndexNext::BatchLoad(DisplayIndexNextTag* tags, int count) const {
-  return Operation([&] { return DBBatchLoad(tags, count); });
+  return Loading([&] { return DBBatchLoad(tags, count); });
 }
 
 Status KAVRODisplayIndexNext::Update(const std::vector<DisplayIndexNextTag>& tags) const {

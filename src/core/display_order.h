@@ -8,7 +8,7 @@ namespace kavro {
 
 /// The two display-order operations of a record, on its table and that table's key.
 inline Status LoadDisplayOrder(const TableBase& table, DisplayIndexNextTag* tags, int count, DMTransaction* trans) {
-  return Operation([&] { return KAVRODisplayIndexNext(table.name(), table.key_name(), trans).BatchLoad(tags, count); });
+  return Loading([&] { return KAVRODisplayIndexNext(table.name(), table.key_name(), trans).BatchLoad(tags, count); });
 }
 
 inline Status UpdateDisplayOrder(const TableBase& table, const std::vector<DisplayIndexNextTag>& tags,

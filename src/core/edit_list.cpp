@@ -20,7 +20,9 @@ struct Stamp {
 
 long TakeStamp(DMTransaction& trans, Stamp& stamp) {
   for (auto level = trans.GetUnitOfWork(); level; level = level->outer) stamp.transaction = level;
-  const long result = stamp.transaction ? trans.GetCommittedTimestamp(stamp.committed) : 0;
+  // With no level open, the unit of an operation under way is no level, and its pending rows may yet be undone.
+  if (!stamp.transaction) return trans.GetCommittedTimestamp(stamp.taken);
+  const long result = trans.GetCommittedTimestamp(stamp.committed);
   return result < 0 ? result : trans.GetCurrentTimestamp(stamp.taken);
 }
 
@@ -49,7 +51,7 @@ void EditList::InitDMVelmars() {
 }
 
 Status EditList::GetLoadStamp(DBVelMarType type, char* out) {
-  return Operation([&] {
+  return Loading([&] {
     if (!out) return Status::GetNullPtrArg();
     *out = '\0';
     const Stamp* stamp = StampOf(type);
@@ -58,7 +60,7 @@ Status EditList::GetLoadStamp(DBVelMarType type, char* out) {
 }
 
 Status EditList::SaveLoadStamp(DBVelMarType type, DMTransaction* trans) {
-  return Operation([&] {
+  return Loading([&] {
     Stamp* stamp = StampOf(type);
     if (!stamp || !Util::GetOps().Verify(trans != nullptr, "dbTrans")) return Status::GetInvalidArg();
     const DBMgr::IDBFileMgr* file = trans->GetFileMgr();
@@ -79,7 +81,7 @@ Status EditList::SaveLoadStamp(DBVelMarType type, DMTransaction* trans) {
 }
 
 Status EditList::RollbackLoadStamp(DBVelMarType type) {
-  return Operation([&] {
+  return Loading([&] {
     Stamp* stamp = StampOf(type);
     if (!stamp) return Status::GetFailed();
     *stamp = previous_stamp;

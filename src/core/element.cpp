@@ -41,6 +41,7 @@ void LogAndNotify(const char* field, const char* record, const Status& status) {
       "Article</a></b>.",
       EscapeHtml(field).c_str(), EscapeHtml(record).c_str(),
       FileSystem::TWURLBundle::GetHelpUrl("article000543").c_str());
+  const Util::CallbackScope calling;
   messaging_proc(notice.c_str());
 }
 

@@ -67,20 +67,20 @@ Status ListBase::LoadElementsByModTime(IteratorOut out, DMTransaction* trans) co
 }
 
 Status ListBase::Stamped(DMTransaction* trans, FunctionRef<Status(const char*)> query) const {
-  return Operation([&] {
+  return Loading([&] {
     EditList::InitDMVelmars();  // the list object may be older than the open file
     char last_stamp[DBMgr::kStampSize];
     KAVRO_TRY(EditList::GetLoadStamp(shape_.type, last_stamp));
     // The new stamp comes first, so that a row which changes during the query is read again the next time.
     const bool saved = EditList::SaveLoadStamp(shape_.type, trans).Succeeded();
-    Status status = Operation([&] { return query(last_stamp); });
+    Status status = Loading([&] { return query(last_stamp); });
     if (status.Failed() && saved) EditList::RollbackLoadStamp(shape_.type).Ignore();
     return status;
   });
 }
 
 Status ListBase::Query(IteratorOut out, DMTransaction* trans, const Condition& filter) const {
-  return Operation([&] {
+  return Loading([&] {
     const std::unique_ptr<DQE::IDBDynamicQueryEngine> engine = DQE::DQEFactory::GetDQEObject(trans);
     DQE::IDBDynamicQuery& query = *engine->GetQuery();
     AddQueryColumns(query);
@@ -93,7 +93,7 @@ Status ListBase::Query(IteratorOut out, DMTransaction* trans, const Condition& f
 }
 
 Status ListBase::QueryCanned(IteratorOut out, DMTransaction* trans, const char* name, Parameters parameters) {
-  return Operation([&] {
+  return Loading([&] {
     const std::unique_ptr<DQE::IDBDynamicCannedQuery> query = DQE::DQEFactory::GetDQECannedObject(trans, name);
     if (!query) return Status::GetNotImplemented();
     for (const auto& [parameter, value] : parameters) KAVRO_TRY(query->SetParameter(parameter, value));
@@ -109,7 +109,7 @@ void ListBase::AddQueryColumns(DQE::IDBDynamicQuery& query) const {
 
 bool ListBase::Fill(EditListIterator& iterator, void* element) const {
   DQE::IDBResultSetRow* row = iterator.GetCurrentRow();
-  if (Operation([&] { return row ? ReadRow(*row, element) : Status(); }).Failed() || !row) return false;
+  if (Loading([&] { return row ? ReadRow(*row, element) : Status(); }).Failed() || !row) return false;
   iterator.GetNextRow();
   return true;
 }

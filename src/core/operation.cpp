@@ -1,8 +1,11 @@
 #include "core/operation.h"
 
+#include <kavro/platform/esql.h>
+
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace kavro {
@@ -18,6 +21,12 @@ struct Change {
   std::vector<char> before;
 };
 std::vector<Change> changes;
+
+/// Whether the outermost operation is a unit of its own, and what it consumes once it has succeeded.
+bool in_unit = false;
+std::vector<std::function<void()>> consumptions;
+/// The calls back into the host under way when the outermost operation began.
+int outer_callbacks = 0;
 
 void EndChanges(bool undo) {
   for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
@@ -45,6 +54,14 @@ void RestoreOnFailure(char* text, size_t size) {
   changes.push_back({text, std::vector<char>(text, text + length)});
 }
 
+void ConsumeWhenStored(std::function<void()> consume) {
+  if (open_operations > 0 && in_unit) {
+    consumptions.push_back(std::move(consume));
+  } else {
+    consume();
+  }
+}
+
 void ForgetChangesIn(const void* object, size_t size) {
   const char* begin = static_cast<const char*>(object);
   std::erase_if(changes, [&](Change& change) {
@@ -66,13 +83,45 @@ void ChangeFlag::MarkSaved(const DMTransaction* trans) {
 
 namespace {
 
+/// What an operation does to the file.
+enum class Access {
+  kWrites,   ///< its unit holds the write lock from its first statement on
+  kReads,    ///< its unit reads from one snapshot, and takes no lock
+  kOneRead,  ///< it runs one statement that reads, and needs no unit
+  kWithin,   ///< a callback started it within another operation, whose unit it is in
+};
+
+/// An operation that a callback starts while another one runs is the outermost of its own work: what it changes is
+/// restored at its end, while its objects live. Its unit is the running one's, which refuses its writes.
+Status FramedWithinCallback(FunctionRef<Status()> body, const char* operation, const SourceContext& where);
+
 /// The outermost operation is one unit where the caller has no level open: all that it writes, or nothing, on what it
-/// read. The failed commit of that unit is logged under `operation` when it is given. A `reading` one needs no unit.
-Status Framed(FunctionRef<Status()> body, const char* operation, const SourceContext& where, bool reading = false) {
-  DBMgr::IDBFileMgr* const file = open_operations == 0 && !reading ? DBMgr::DBManager::GetActiveFileMgr() : nullptr;
-  if (file) file->BeginOperation();
+/// read. The failed commit of that unit is logged under `operation` when it is given. Within a callback a write is
+/// refused with its own status.
+
+Status Framed(FunctionRef<Status()> body, const char* operation, const SourceContext& where,
+              Access access = Access::kWrites) {
+  if (open_operations > 0 && Util::CallbackScope::Depth() > outer_callbacks) {
+    return FramedWithinCallback(body, operation, where);
+  }
+  if (open_operations == 0) outer_callbacks = Util::CallbackScope::Depth();
+  DBMgr::IDBFileMgr* const file = open_operations == 0 && access != Access::kOneRead && access != Access::kWithin
+                                      ? DBMgr::DBManager::GetActiveFileMgr()
+                                      : nullptr;
+  if (file) {
+    in_unit = file->GetOwnTransaction()->GetNestingLevel() == 0;
+    file->BeginOperation(access == Access::kWrites);
+  }
   ++open_operations;
   Status status = WithoutExceptions(body);
+  if (Util::CallbackScope::Depth() > 0 && status.GetLongAttribute(kExtendedError) == ESQL::kWithinCallback) {
+    status = WithoutExceptions([] {
+      Status refused = kTransactionFailure;
+      refused.SetStatusCode(ESQL::kWithinCallback);
+      refused.SetAttribute(kExtendedError, ESQL::kWithinCallback);
+      return refused;
+    });
+  }
   if (--open_operations == 0) {
     if (file && file == DBMgr::DBManager::GetActiveFileMgr()) {
       if (const long ended = file->EndOperation(status.Succeeded()); ended < 0 && status.Succeeded()) {
@@ -88,8 +137,36 @@ Status Framed(FunctionRef<Status()> body, const char* operation, const SourceCon
     for (const auto& work : operation_work) work->undone = status.Failed();
     operation_work.clear();
     EndChanges(status.Failed());
+    if (status.Succeeded()) {
+      for (const auto& consume : consumptions) consume();
+    }
+    consumptions.clear();
+    in_unit = false;
   }
   return Report(std::move(status), where);
+}
+
+Status FramedWithinCallback(FunctionRef<Status()> body, const char* operation, const SourceContext& where) {
+  struct Outer {
+    int open = std::exchange(open_operations, 0);
+    std::vector<std::shared_ptr<DBMgr::UnitOfWork>> work = std::exchange(operation_work, {});
+    std::vector<Change> changed = std::exchange(changes, {});
+    bool unit = std::exchange(in_unit, false);
+    std::vector<std::function<void()>> consume = std::exchange(consumptions, {});
+    int callbacks = std::exchange(outer_callbacks, Util::CallbackScope::Depth());
+
+    ~Outer() {
+      open_operations = open;
+      operation_work = std::move(work);
+      changes = std::move(changed);
+      in_unit = unit;
+      consumptions = std::move(consume);
+      outer_callbacks = callbacks;
+    }
+  };
+  const Outer outer;
+  // The running operation's unit is open or awaited, and is not this one's to end.
+  return Framed(body, operation, where, Access::kWithin);
 }
 
 Status Checked(Check check, DMTransaction* trans, FunctionRef<Status(DMTransaction*)> body) {
@@ -112,9 +189,18 @@ Status Operation(Check check, DMTransaction* trans, FunctionRef<Status(DMTransac
   return Framed([&] { return Checked(check, trans, body); }, nullptr, where);
 }
 
+Status Loading(FunctionRef<Status()> body, const SourceContext& where) {
+  return Framed(body, nullptr, where, Access::kReads);
+}
+
+Status Loading(Check check, DMTransaction* trans, FunctionRef<Status(DMTransaction*)> body,
+               const SourceContext& where) {
+  return Framed([&] { return Checked(check, trans, body); }, nullptr, where, Access::kReads);
+}
+
 Status Reading(Check check, DMTransaction* trans, FunctionRef<Status(DMTransaction*)> body,
                const SourceContext& where) {
-  return Framed([&] { return Checked(check, trans, body); }, nullptr, where, /*reading=*/true);
+  return Framed([&] { return Checked(check, trans, body); }, nullptr, where, Access::kOneRead);
 }
 
 Status Atomically(DMTransaction* trans, FunctionRef<Status()> steps, const char* operation) {
@@ -125,6 +211,7 @@ Status Atomically(DMTransaction* trans, FunctionRef<Status()> steps, const char*
     if (operation) Util::LogFailure()("OBJ_LOCK_ERROR: %s() failed with code=%ld in %s.", call, result, operation);
     if (status.Succeeded()) status = kTransactionFailure;
     status.SetStatusCode(result);
+    status.SetAttribute(kExtendedError, result);
     return false;
   };
 

@@ -5,6 +5,8 @@
 #include <kavro/core/status_codes.h>
 #include <kavro/platform/core_data.h>
 
+#include <functional>
+
 #include "core/function_ref.h"
 
 /// Returns the status of a step that failed. 6042 is no failure and goes on.
@@ -35,22 +37,34 @@ enum class Check {
 };
 
 /// Runs `body` with the checked transaction and reports the outcome. When the outermost operation fails, the change
-/// flags that were lowered within it are up again.
+/// flags that were lowered within it are up again. With no level open, the outermost one is a unit that holds the
+/// write lock from its first statement on.
 Status Operation(Check check, DMTransaction* trans, FunctionRef<Status(DMTransaction*)> body,
                  const SourceContext& where = SourceContext::Current());
+
+/// The same for an operation that only reads: its unit takes no lock, and reads from one snapshot. Should it write
+/// all the same, that write fails when another process has committed since its first read.
+Status Loading(Check check, DMTransaction* trans, FunctionRef<Status(DMTransaction*)> body,
+               const SourceContext& where = SourceContext::Current());
 
 /// The same for a read of one statement, which needs neither a unit nor a snapshot of its own.
 Status Reading(Check check, DMTransaction* trans, FunctionRef<Status(DMTransaction*)> body,
                const SourceContext& where = SourceContext::Current());
 
-/// The same for an operation that checks no transaction.
+/// Operation and Loading for an operation that checks no transaction.
 Status Operation(FunctionRef<Status()> body, const SourceContext& where = SourceContext::Current());
+Status Loading(FunctionRef<Status()> body, const SourceContext& where = SourceContext::Current());
 
 /// Puts the text back as it is now when the outermost operation fails, so that the caller's element is as the caller
 /// left it. The text must outlive that operation: a field of the caller's element, not of a copy.
 void RestoreOnFailure(char* text, size_t size);
 /// Drops what RestoreOnFailure holds for the `size` bytes from `object`, a copy that ends before the operation does.
 void ForgetChangesIn(const void* object, size_t size);
+
+/// Consumes what a write has stored: inside the caller's level at once, and with no level open once the outermost
+/// operation has succeeded and its unit is committed, so that a failed one leaves the caller everything to retry with.
+/// `consume` must not throw.
+void ConsumeWhenStored(std::function<void()> consume);
 
 /// Enters a status into the history.
 inline Status Report(Status status, const SourceContext& where = SourceContext::Current()) {

@@ -30,7 +30,7 @@ Status IDBBarCode::Load(long record_id, long record_type_id, DMTransaction* tran
 }
 
 Status IDBBarCode::Find(char* bar_code, DMTransaction* trans) {
-  return Operation(Check::kIfGiven, trans, [&](DMTransaction* held) {
+  return Loading(Check::kIfGiven, trans, [&](DMTransaction* held) {
     if (!bar_code) return Status::GetNullPtrArg();
     Clear();
     // A code that is too long leaves the field empty, and finds nothing: an empty code is stored as NULL.

@@ -69,7 +69,7 @@ void AddCountsUpward(std::vector<CategoryStats>& parents_first) {
 }  // namespace
 
 Status Element::BatchLoadGetAllCategories(std::vector<CategoryInfo>& rows, DMTransaction* trans) {
-  return Operation(Check::kIfGiven, trans, [&](DMTransaction* held) {
+  return Loading(Check::kIfGiven, trans, [&](DMTransaction* held) {
     Clear();
     rows.clear();
     CategoryInfo row;
@@ -81,7 +81,7 @@ Status Element::BatchLoadGetAllCategories(std::vector<CategoryInfo>& rows, DMTra
 }
 
 Status Element::BatchLoadCategoriesForDisplay(std::vector<CategoryForDisplay>& rows, DMTransaction* trans) {
-  return Operation(Check::kIfGiven, trans, [&](DMTransaction* held) {
+  return Loading(Check::kIfGiven, trans, [&](DMTransaction* held) {
     Clear();
     rows.clear();
     CategoryForDisplay row;
@@ -93,7 +93,7 @@ Status Element::BatchLoadCategoriesForDisplay(std::vector<CategoryForDisplay>& r
 }
 
 Status Element::BatchGetCategoryItemStats(std::vector<CategoryStats>& rows, DMTransaction* trans) {
-  return Operation(Check::kIfGiven, trans, [&](DMTransaction* held) {
+  return Loading(Check::kIfGiven, trans, [&](DMTransaction* held) {
     Clear();
     rows.clear();
     std::vector<CategoryStats> tree;

@@ -51,10 +51,10 @@ Status Sum(std::string_view sql, std::initializer_list<Input> inputs, std::initi
       *buffer = '\0';
       outputs.emplace_back(buffer, size);
     }
-    return Operation(Check::kUsable, nullptr,
-                     [&](DMTransaction* held) { return Execute(held, kSum, sql, std::span(inputs), outputs); });
+    return Loading(Check::kUsable, nullptr,
+                   [&](DMTransaction* held) { return Execute(held, kSum, sql, std::span(inputs), outputs); });
   };
-  return Operation(body, where);
+  return Loading(body, where);
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ Status IDBItemHistory::GetFifoDeltaVoH(long item_id, long target_id, char* value
 
 long IDBItemHistory::GetFifoMaxSequenceNumber(long item_id, DMTransaction* trans) {
   long highest = 0;
-  Operation(Check::kGiven, trans, [&](DMTransaction* held) {
+  Loading(Check::kGiven, trans, [&](DMTransaction* held) {
     return Execute(held, kLookUp.NoRowIsSuccess(),
                    "SELECT FIRST sequence_number FROM abmc_fifo_lot WHERE item_id = ? ORDER BY sequence_number DESC",
                    {item_id}, {highest});
@@ -103,7 +103,7 @@ Status IDBItemHistory::MakeRoomForFifoLotRecord(long item_id, long sequence_numb
 
 Status IDBItemHistory::GetFirstOppositeLotDB(long item_id, KAVROFifoLotEditListElement& lot, FifoLotType kind,
                                              DMTransaction* trans) {
-  return Operation(Check::kGiven, trans, [&](DMTransaction* held) {
+  return Loading(Check::kGiven, trans, [&](DMTransaction* held) {
     FifoLotRow found{};
     found.item_id = item_id;
     KAVRO_TRY(Execute(held, kLookUp, kind == kOpenAcquisition ? kFirstOpenAcquisition : kFirstOpenDisbursement,
@@ -116,7 +116,7 @@ Status IDBItemHistory::GetFirstOppositeLotDB(long item_id, KAVROFifoLotEditListE
 }
 
 Status IDBItemHistory::GetLatestItemCostDB(long item_id, KAVROFifoLotEditListElement& lot, DMTransaction* trans) {
-  return Operation(Check::kGiven, trans, [&](DMTransaction* held) {
+  return Loading(Check::kGiven, trans, [&](DMTransaction* held) {
     FifoLotRow found{};
     KAVRO_TRY(Execute(held, kLookUp,
                       "SELECT FIRST unit_cost FROM abmc_fifo_lot WHERE item_id = ? AND acquisition_target_id <> 0 "

@@ -26,7 +26,7 @@ const ChildTable<Element, Row> kComponentsOfItem{kComponents, "item_id"};
 }  // namespace
 
 Status Element::Load(long item_id, long position, DMTransaction* trans) {
-  return Operation(Check::kChild, trans, [&](DMTransaction* held) {
+  return Loading(Check::kChild, trans, [&](DMTransaction* held) {
     row_ = {};
     row_.item_id = item_id;
     row_.position = position;

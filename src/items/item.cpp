@@ -124,16 +124,27 @@ const SplitTable<Row> kItems{
     },
 };
 
+/// What the caller's function answers for the item type.
+bool Asks(Element::HasGroupedItems has_grouped_items, short item_type) {
+  const Util::CallbackScope calling;
+  return has_grouped_items(item_type);
+}
+
 /// The frame of the loads and saves. The last status is by then the transaction helper's own, so no old failure
 /// stops them.
 Status ItemOperation(DMTransaction* trans, FunctionRef<Status(DMTransaction*)> body,
-                     const SourceContext& where = SourceContext::Current()) {
+                     const SourceContext& where = SourceContext::Current(), bool loading = false) {
   const auto checked = [&](DMTransaction* held) {
     KAVRO_TRY(Util::GetStatusHistory().GetLastStatus());
     KAVRO_TRY(StillValid(held));
     return body(held);
   };
-  return Operation(Check::kPresent, trans, checked, where);
+  return loading ? Loading(Check::kPresent, trans, checked, where) : Operation(Check::kPresent, trans, checked, where);
+}
+
+Status ItemLoading(DMTransaction* trans, FunctionRef<Status(DMTransaction*)> body,
+                   const SourceContext& where = SourceContext::Current()) {
+  return ItemOperation(trans, body, where, /*loading=*/true);
 }
 
 Status MoveToCategory(std::span<const int> ids, long category_id, DMTransaction* trans) {
@@ -165,7 +176,7 @@ void Element::ClearTo(long item_id) {
 }
 
 Status Element::Load(long item_id, HasGroupedItems has_grouped_items, DMTransaction* trans) {
-  return ItemOperation(trans, [&](DMTransaction* held) {
+  return ItemLoading(trans, [&](DMTransaction* held) {
     if (!has_grouped_items) return Status::GetNullPtrArg();
     ClearTo(item_id);
     KAVRO_TRY_ROW(kItems.DBLoad(item_, held));
@@ -174,7 +185,7 @@ Status Element::Load(long item_id, HasGroupedItems has_grouped_items, DMTransact
 }
 
 Status Element::LoadUser(long item_id, HasGroupedItems has_grouped_items, DMTransaction* trans) {
-  return ItemOperation(trans, [&](DMTransaction* held) {
+  return ItemLoading(trans, [&](DMTransaction* held) {
     if (!has_grouped_items) return Status::GetNullPtrArg();
     ClearTo(item_id);
     KAVRO_TRY_ROW(kItems.user.DBLoad(item_, held));
@@ -183,7 +194,7 @@ Status Element::LoadUser(long item_id, HasGroupedItems has_grouped_items, DMTran
 }
 
 Status Element::LoadInternal(long item_id, DMTransaction* trans) {
-  return ItemOperation(trans, [&](DMTransaction* held) {
+  return ItemLoading(trans, [&](DMTransaction* held) {
     ClearTo(item_id);
     return kItems.internal.DBLoad(item_, held);
   });
@@ -192,7 +203,7 @@ Status Element::LoadInternal(long item_id, DMTransaction* trans) {
 Status Element::LoadLists(HasGroupedItems has_grouped_items, DMTransaction* trans) {
   KAVRO_TRY(StillValid(trans));
   KAVRO_TRY(item_.custom_fields.Load(item_.item_abm_id, trans));
-  return has_grouped_items(item_.item_type) ? item_.grouped_items.Load(item_.item_id, trans) : Status();
+  return Asks(has_grouped_items, item_.item_type) ? item_.grouped_items.Load(item_.item_id, trans) : Status();
 }
 
 Status Element::Add(HasGroupedItems has_grouped_items, DMTransaction* trans) {
@@ -203,7 +214,7 @@ Status Element::Add(HasGroupedItems has_grouped_items, DMTransaction* trans) {
     KAVRO_TRY(kItems.user.TakeAbmId(item_, held));
     KAVRO_TRY(kItems.user.DBAdd(item_, held));
     KAVRO_TRY(item_.custom_fields.Update(item_.item_abm_id, held));
-    if (has_grouped_items(item_.item_type)) KAVRO_TRY(item_.grouped_items.Update(item_.item_id, held));
+    if (Asks(has_grouped_items, item_.item_type)) KAVRO_TRY(item_.grouped_items.Update(item_.item_id, held));
     return kItems.FinishAdd(item_, changed_, held);
   }));
 }
@@ -236,7 +247,7 @@ Status Element::Update(HasGroupedItems has_grouped_items, DMTransaction* trans) 
       KAVRO_TRY(status = item_.custom_fields.Update(item_.item_abm_id, held));
       KAVRO_TRY(StillValid(held));
     }
-    if (!is_deleted && item_.grouped_items.IsDirty() && has_grouped_items(item_.item_type)) {
+    if (!is_deleted && item_.grouped_items.IsDirty() && Asks(has_grouped_items, item_.item_type)) {
       KAVRO_TRY(status = item_.grouped_items.Update(item_.item_id, held));
     }
     return kItems.FinishUpdate(item_, changed_, held, status);
@@ -245,7 +256,7 @@ Status Element::Update(HasGroupedItems has_grouped_items, DMTransaction* trans) 
 
 Status Element::RemoveDependants(HasGroupedItems has_grouped_items, DMTransaction* trans) {
   KAVRO_TRY(item_.custom_fields.Delete(item_.item_abm_id, trans));
-  if (has_grouped_items(item_.item_type)) KAVRO_TRY(item_.grouped_items.Delete(item_.item_id, trans));
+  if (Asks(has_grouped_items, item_.item_type)) KAVRO_TRY(item_.grouped_items.Delete(item_.item_id, trans));
   return IDBItemHistory::RemoveRecords(item_.item_id, trans);
 }
 
@@ -260,7 +271,7 @@ Status Element::UpdateDispIndex(const std::vector<DisplayIndexNextTag>& tags, DM
 }
 
 Status Element::LoadItemIDsByCategory(std::vector<int>& ids, long category_id, DMTransaction* trans) {
-  return Operation([&] {
+  return Loading([&] {
     int id = 0;
     return ForEachRow(trans, TransactionStatement(kLoadFailed),
                       "SELECT item_id FROM abmc_item_user WHERE category_id = ?", {category_id}, {id}, [&] {

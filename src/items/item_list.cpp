@@ -126,5 +126,5 @@ void ItemEditList::LoadElementsByModTime(ItemEDIterator** out, DMTransaction* tr
 }
 
 Status ItemEditList::ProcessCannedQuery(ItemEDIterator** out, DQE::IDBDynamicCannedQuery* query) {
-  return Operation([&] { return query ? ListBase::ProcessQuery(out, *query) : Status::GetNullPtrArg(); });
+  return Loading([&] { return query ? ListBase::ProcessQuery(out, *query) : Status::GetNullPtrArg(); });
 }

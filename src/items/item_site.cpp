@@ -93,7 +93,7 @@ void ItemSiteEditList::LoadElementsByModTime(ItemSiteEDIterator** out, DMTransac
 void ItemSiteEditList::LoadMultipleElementsByItemAndSite(ItemSiteEDIterator** out, unsigned long item,
                                                          unsigned long site, bool site_only, bool item_only,
                                                          DMTransaction* trans) {
-  Operation([&] {
+  Loading([&] {
     Condition filter = Condition::IsFalse(is_deleted_bool);
     if (!site_only) KAVRO_TRY(filter.NarrowToId(item_id, static_cast<long>(item)));
     if (site_only || !item_only) KAVRO_TRY(filter.NarrowToId(site_id, static_cast<long>(site)));
@@ -103,7 +103,7 @@ void ItemSiteEditList::LoadMultipleElementsByItemAndSite(ItemSiteEDIterator** ou
 
 void ItemSiteEditList::LoadOneElementByItemAndSite(ItemSiteEDIterator** out, unsigned long item, unsigned long site,
                                                    DMTransaction* trans, bool no_site) {
-  Operation([&] {
+  Loading([&] {
     Condition filter = Condition::IsFalse(is_deleted_bool);
     KAVRO_TRY(filter.NarrowToId(item_id, static_cast<long>(item)));
     if (!no_site) KAVRO_TRY(filter.NarrowToId(site_id, static_cast<long>(site)));

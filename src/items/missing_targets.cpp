@@ -60,7 +60,7 @@ std::string SearchSql(size_t type_count) {
 
 Status IDBItemHistory::FindItemsWithMissingTargetsInItemHistoryTable(Util::TString item_types,
                                                                      std::vector<long>** out) {
-  return Operation(Check::kPresent, nullptr, [&](DMTransaction* held) -> Status {
+  return Loading(Check::kPresent, nullptr, [&](DMTransaction* held) -> Status {
     KAVRO_TRY(Util::GetStatusHistory().GetLastStatus());
     if (!out) return Status::GetNullPtrArg();
     const std::vector<Input> types = ParseIntegerList(item_types.view());

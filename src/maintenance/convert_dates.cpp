@@ -9,11 +9,13 @@
 using namespace kavro;
 
 Status KAVROEditListElement::SpecialConvertDates(DBMgr::IDBFileMgr* file) {
-  return Operation([&] {
+  Status status = Operation([&] {
     KAVRO_TRY(KAVROAccountEditListElement::ConvertDate(file));
     KAVRO_TRY(KAVROItemEditListElement::ConvertDate(file));
     KAVRO_TRY(KAVROCustomerEditListElement::ConvertDate(file));
     KAVRO_TRY(KAVROOtherEditListElement::ConvertDate(file));
     return KAVROVendorEditListElement::ConvertDate(file);
   });
+  if (status.Failed()) Util::LogFailure()("SpecialConvertDates failed with code=%ld.", status.GetStatusCode());
+  return status;
 }

@@ -26,7 +26,7 @@ std::string StrayFieldInfo() {
 }  // namespace
 
 Status KAVRODupedNameIDDetector::DetectDupedNameIDs() {
-  return Operation(Check::kUsable, nullptr, [](DMTransaction* held) {
+  return Loading(Check::kUsable, nullptr, [](DMTransaction* held) {
     short found = 0;
     const Status status =
         Execute(held, TransactionStatement(kLoadFailed),
@@ -44,7 +44,7 @@ Status KAVROCleanUpVelMarElements::RebuildNameContacts(DMTransaction* trans) {
 }
 
 Status KAVROCleanUpVelMarElements::VerifyNameContacts(DMTransaction* trans, long* count) {
-  return Operation([&] {
+  return Loading([&] {
     if (!count) return Status::GetNullPtrArg();
     *count = 0;
     KAVRO_TRY(Execute(trans, kCleanUpCodes, "SELECT count(*) " + StrayContactsInfo(), {}, {*count}));

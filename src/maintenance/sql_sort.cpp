@@ -106,5 +106,5 @@ Status Sort(int* ids, int count, KAVROSQLSort::SQLSortCompareType type) {
 }  // namespace
 
 bool KAVROSQLSort::SQLSort(int* ids, int count, SQLSortCompareType type) {
-  return count == 0 || Operation([&] { return Sort(ids, count, type); }).Succeeded();
+  return count == 0 || Loading([&] { return Sort(ids, count, type); }).Succeeded();
 }

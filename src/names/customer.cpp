@@ -152,7 +152,7 @@ Status Element::UpdateDispIndex(const std::vector<DisplayIndexNextTag>& tags, DM
 Status Element::LoadStaleShipTos() const {
   if (!ship_tos_stale_) return {};
   KAVRO_TRY(
-      Operation(Check::kUsable, nullptr, [&](DMTransaction* held) { return ship_tos_.Complete(row_.root_id, held); }));
+      Loading(Check::kUsable, nullptr, [&](DMTransaction* held) { return ship_tos_.Complete(row_.root_id, held); }));
   ship_tos_stale_ = false;
   return {};
 }

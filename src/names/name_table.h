@@ -114,7 +114,7 @@ Status LoadName(Element& name, NameRow& row, long id, DMTransaction* trans, Func
     row.id = id;
     return read(held);
   };
-  return Operation(Check::kUsable, trans, body, where);
+  return Loading(Check::kUsable, trans, body, where);
 }
 
 }  // namespace kavro

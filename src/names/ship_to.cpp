@@ -110,7 +110,7 @@ long Element::SetShipToAbmId(const char* text) {
 }
 
 Status Element::Load(const char* abm_id, DMTransaction* trans) {
-  return Operation(Check::kChild, trans, [&](DMTransaction* held) {
+  return Loading(Check::kChild, trans, [&](DMTransaction* held) {
     Row keyed{};
     const long refusal = CopyData(keyed.ship_to_abm_id, abm_id, kAbmIdSize);
     Clear();
@@ -164,7 +164,7 @@ KAVROShipToList& KAVROShipToList::operator=(const KAVROShipToList& other) {
 }
 
 Status KAVROShipToList::Load(long name_id, DMTransaction* trans) {
-  return Operation(Check::kIfGiven, trans, [&](DMTransaction* held) {
+  return Loading(Check::kIfGiven, trans, [&](DMTransaction* held) {
     Forget();
     Row row{};
     row.name_id = name_id;
@@ -251,7 +251,7 @@ Status KAVROShipToList::Expire(long name_id, DMTransaction* trans) {
 }
 
 Status KAVROShipToList::GetLatestDbModifiedTms(long name_id, char* out, short size, DMTransaction* trans) {
-  return Operation(Check::kIfGiven, trans, [&](DMTransaction* held) -> Status {
+  return Loading(Check::kIfGiven, trans, [&](DMTransaction* held) -> Status {
     if (!out || std::cmp_less(size, sizeof(Row::db_modified_tms))) return Status::GetFailed();
     *out = '\0';
     char latest[256] = "";

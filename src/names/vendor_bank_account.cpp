@@ -103,11 +103,11 @@ Status FindAny(Row& row, DMTransaction* trans) {
 Status Element::LoadFromDB(long id, DMTransaction* trans) { return kAccounts.Load(row_, {id}, trans); }
 
 Status Element::Load(long id, DMTransaction* trans) {
-  return Operation([&] { return FinishLoad(LoadFromDB(id, trans)); });
+  return Loading([&] { return FinishLoad(LoadFromDB(id, trans)); });
 }
 
 Status Element::LoadCurrent(long vendor_id, DMTransaction* trans) {
-  return Operation([&] { return FinishLoad(kCurrentAccounts.Load(row_, {vendor_id}, trans)); });
+  return Loading([&] { return FinishLoad(kCurrentAccounts.Load(row_, {vendor_id}, trans)); });
 }
 
 Status Element::FinishLoad(const Status& read) {

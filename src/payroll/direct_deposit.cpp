@@ -121,7 +121,7 @@ Status Supersede(const std::optional<Row>& current, Row& row, DMTransaction* tra
 }
 
 Status Read(const Table<Row>& table, Row& row, Keys keys, bool secure, DMTransaction* trans) {
-  return Operation([&] {
+  return Loading([&] {
     const Status status = table.Load(row, keys, trans);
     return status.Failed() || secure ? status : DecipherNumbers(row);
   });

@@ -85,7 +85,7 @@ Status ExpireCurrentContact(long employee_id, DMTransaction* trans) {
 }  // namespace
 
 Status Element::Load(long id, DMTransaction* trans) {
-  return Operation(Check::kUsable, trans, [&](DMTransaction* held) {
+  return Loading(Check::kUsable, trans, [&](DMTransaction* held) {
     KAVROEsEmployee& es = es_employee;
     Listing::Forget(*this);
     Element::Clear();

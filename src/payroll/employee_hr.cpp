@@ -90,7 +90,7 @@ Status Part::Delete(DMTransaction* trans) {
 }
 
 Status Part::Load(long employee_id, DMTransaction* trans) {
-  return Operation(Check::kUsable, trans, [&](DMTransaction* held) {
+  return Loading(Check::kUsable, trans, [&](DMTransaction* held) {
     KAVRO_TRY(EmployeeHrTable().LoadRow(*this, employee_id, held));
     KAVRO_TRY(compensation_history.Load(row_.employee_abm_id, held));
     return leave_history.Load(row_.employee_abm_id, held);

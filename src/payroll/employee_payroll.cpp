@@ -101,7 +101,7 @@ Status Part::Delete(DMTransaction* trans) {
 }
 
 Status Part::Load(long employee_id, DMTransaction* trans) {
-  return Operation(Check::kUsable, trans, [&](DMTransaction* held) {
+  return Loading(Check::kUsable, trans, [&](DMTransaction* held) {
     KAVRO_TRY(EmployeePayrollTable().LoadRow(*this, employee_id, held));
     KAVRO_TRY(payroll_items.Load(row_.employee_abm_id, held));
     Status status;

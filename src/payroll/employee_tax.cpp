@@ -69,7 +69,7 @@ Status Part::Delete(DMTransaction* trans) {
 }
 
 Status Part::Load(long employee_id, DMTransaction* trans) {
-  return Operation(Check::kUsable, trans, [&](DMTransaction* held) {
+  return Loading(Check::kUsable, trans, [&](DMTransaction* held) {
     KAVRO_TRY(EmployeeTaxTable().LoadRow(*this, employee_id, held));
     return other_taxes.Load(row_.employee_abm_id, held);
   });

@@ -94,7 +94,7 @@ Status Record::Load(long employee_id, DMTransaction* trans) {
     if (status.Succeeded()) return;
     KAVROEditListElement::ReportDecryptionError(label, ("Employee ID " + std::to_string(employee_id)).c_str(), status);
   };
-  return Operation(Check::kUsable, trans, [&](DMTransaction* held) {
+  return Loading(Check::kUsable, trans, [&](DMTransaction* held) {
     KAVRO_TRY(EsEmployeeTable().LoadRow(*this, employee_id, held));
     if (!secure_) {
       decipher(row_.social_security_num, kPlainSsnSize, kSsnKind, "Employee SSN");

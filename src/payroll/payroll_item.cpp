@@ -112,7 +112,7 @@ const List<Element> kPayrollItemList{
 
 Status Element::Load(long id, DMTransaction* trans) {
   Listing::Forget(*this);
-  return Operation(Check::kUsable, trans, [&](DMTransaction* held) {
+  return Loading(Check::kUsable, trans, [&](DMTransaction* held) {
     tax_ = {};
     const Status status = kPayrollItems.Load(row_, {id}, held);
     return status.Succeeded() && row_.db_has_tax_data ? tax_.Load(id, held) : status;

@@ -62,7 +62,7 @@ Status Rate::Update(DMTransaction* trans) {
 Status Rate::DeleteAll(DMTransaction* trans) { return kRatesOfItem.Delete({row_.payroll_item_id}, trans); }
 
 Status Tax::Load(long payroll_item_id, DMTransaction* trans) {
-  return Operation(Check::kUsable, trans, [&](DMTransaction* held) {
+  return Loading(Check::kUsable, trans, [&](DMTransaction* held) {
     rates_ = {};
     Status status = kTaxes.Load(row_, {payroll_item_id}, held);
     if (status.Failed() || !row_.db_has_tax_rate_hist_data) return status;

@@ -12,7 +12,7 @@ Columns<PricingRow> PricingColumns() {
 }
 
 void LoadChildren(const ListBase& list, IteratorOut out, Field owner, long owner_id, DMTransaction* trans) {
-  Operation([&] {
+  Loading([&] {
     Condition filter;
     KAVRO_TRY(filter.NarrowToId(owner, owner_id));
     return list.Load(out, trans, filter);

@@ -24,7 +24,7 @@ Status AddGeneratingKey(const Table<Row>& table, Row& row, long& key, DBReturnAu
   if (read_back != DBReturnAutoPK::Yes || status.GetStatusCode() != 0) return status;
   // The transaction keeps the SQLCODE of the INSERT.
   static constexpr StatementCodes kCodes = TransactionStatement(kAddFailed).OnNoRow(kAddFailed).Unrecorded();
-  return Operation([&] { return LoadIdentity(trans, kCodes, key, where); }, where);
+  return Loading([&] { return LoadIdentity(trans, kCodes, key, where); }, where);
 }
 
 /// A whole Delete that first trims the row and gives it the keys.

@@ -14,14 +14,15 @@ namespace {
 
 using Rule = KAVROPriceRuleEditListElement;
 
-/// Stores the children in index order, and releases each as soon as it is stored.
+/// Stores the children in index order, and releases each once it is stored. With no level open, that is once the
+/// whole write has succeeded, so that a retry of a failed one stores every child.
 template <class Child, class Store>
 Status StoreEach(std::map<long long, Child*>& children, Store store) {
   for (long long index = 0, count = std::ssize(children); index < count; ++index) {
     Child*& child = children[index];
     if (!child) return Status::GetAllocFailed();
     KAVRO_TRY(store(*child));
-    delete std::exchange(child, nullptr);
+    ConsumeWhenStored([&child] { delete std::exchange(child, nullptr); });
   }
   return {};
 }

@@ -116,7 +116,9 @@ TEST_F(WholeFileTest, DatesAreConvertedRecordByRecordUpToTheFirstFailure) {
   }
   // The conversion is one unit, so nothing stays of a failed one; in the caller's level it stops at the failure.
   FailOn("UPDATE", "abmc_customer_user");
-  EXPECT_TRUE(KAVROEditListElement::SpecialConvertDates(file.get()).Failed());
+  const Util::Status failed = KAVROEditListElement::SpecialConvertDates(file.get());
+  EXPECT_TRUE(failed.Failed());
+  EXPECT_TRUE(Logged("SpecialConvertDates failed with code=" + std::to_string(failed.GetStatusCode())));
   EXPECT_EQ(Sql(query), "2024-3-1\n2024-3-1\n2024-3-1\n2024-3-1\n2024-3-1");
   EXPECT_TRUE(CommittingWhatIsLeft([&] { return KAVROEditListElement::SpecialConvertDates(file.get()); }).Failed());
   EXPECT_EQ(Sql(query), "2024/03/01\n2024/03/01\n2024-3-1\n2024-3-1\n2024-3-1");

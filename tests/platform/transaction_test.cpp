@@ -1,7 +1,11 @@
 #include <kavro/lists/class.h>
+#include <kavro/platform/esql.h>
+#include <sqlite3.h>
 
 #include <cstdlib>
 #include <new>
+#include <utility>
+#include <vector>
 
 #include "support/faults.h"
 #include "support/fixture.h"
@@ -74,6 +78,49 @@ TEST_F(TransactionTest, AFailedCommitIsLoggedAndReportedWhoeverCommits) {
   EXPECT_EQ(Stored(), "NULL");
   EXPECT_OK(Add(1));
   EXPECT_EQ(Stored(), "1");
+}
+
+class DiskTest : protected DiskFaults, public CompanyFileTest {};
+
+TEST_F(DiskTest, AFullDiskAtTheCommitAnswersItsOwnCodeWhoeverCommits) {
+  for (const bool level_zero : {true, false}) {
+    SCOPED_TRACE(level_zero ? "with no level open" : "at the caller's commit");
+    KAVROClassEditListElement record;
+    record.SetClassId(1);
+    Util::Status status;
+    if (level_zero) {
+      // The rows stay in memory until the commit, which is the first to write to the disk.
+      DiskFaults::FailAfter(0, SQLITE_FULL);
+      status = record.Add(trans);
+    } else {
+      ASSERT_EQ(trans->BeginTransaction(), 0);
+      ASSERT_OK(record.Add(trans));
+      DiskFaults::FailAfter(0, SQLITE_FULL);
+      status.SetStatusCode(trans->Commit());
+      EXPECT_EQ(trans->Rollback(), 0);
+    }
+    EXPECT_TRUE(DiskFaults::Heal());
+    EXPECT_EQ(status.GetStatusCode(), ESQL::kDiskFull);
+    EXPECT_EQ(LastStatus().GetLongAttribute(kavro::kExtendedError), ESQL::kDiskFull);
+    EXPECT_EQ(Sql("SELECT count(*) FROM abmc_class"), "0");
+    EXPECT_EQ(trans->GetNestingLevel(), 0U);
+    EXPECT_TRUE(trans->IsValid());
+  }
+}
+
+TEST_F(TransactionTest, WithNoLevelOpenAnOperationShowsNoLevelOfItsOwn) {
+  // The log sink sees the operation while it runs.
+  std::vector<std::pair<size_t, bool>> seen;
+  Util::GetOps().SetLogSink(
+      [&](const Util::LogLine&) { seen.emplace_back(trans->GetNestingLevel(), trans->GetUnitOfWork() != nullptr); });
+  FailOn("INSERT", "abmc_class");
+  EXPECT_TRUE(Add(1).Failed());
+  Util::GetOps().SetLogSink(nullptr);
+  ASSERT_FALSE(seen.empty());
+  for (const auto& [level, unit] : seen) {
+    EXPECT_EQ(level, 0U);
+    EXPECT_FALSE(unit);
+  }
 }
 
 TEST_F(TransactionTest, AMarkLastsUntilTheOutermostRollback) {

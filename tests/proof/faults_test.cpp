@@ -167,31 +167,43 @@ std::vector<CompositeFaultTest::ParamType> Cases() {
 
 INSTANTIATE_TEST_SUITE_P(, CompositeFaultTest, testing::ValuesIn(Cases()), CaseName);
 
-TEST_F(FaultTest, TheRuleWriterFailsCleanly) {
-  // At level 0 the writer works on a rule of its own.
-  const auto write = [&](Step step) {
-    KAVROPriceRuleEditListElement rule;
-    rule.SetPriceRuleId(at_level_zero ? 2 : 1);
-    rule.SetModtimestampTms(step);
-    KAVROPriceRule writer;
-    for (long i = 0; i < 2; ++i) {
-      writer.SetScope(new Scope{.details = {{0, new ScopeDetail{1, "a"}}, {1, new ScopeDetail{2, "b"}}}}, i);
-      writer.SetPriceRuleItem(new KAVROPriceRuleItem{step * 2 + i + 1, "1.5"}, i);
-    }
-    Status status = step == kAdd ? writer.Add(rule, trans) : writer.Update(rule, trans);
-    for (unsigned i = 0; i < 2; ++i) {
+/// A rule with two scopes of two details each and two item prices, in a writer. What the writer leaves goes with it.
+struct RuleToWrite {
+  KAVROPriceRuleEditListElement rule;
+  KAVROPriceRule writer;
+
+  ~RuleToWrite() {
+    for (unsigned i = 0; i < writer.GetScopeSize(); ++i) {
       if (const std::unique_ptr<Scope> left{writer.GetScope(i)}) {
         for (const auto& [index, detail] : left->details) delete detail;
       }
-      delete writer.GetPriceRuleItem(i);
     }
-    return status;
-  };
+    for (unsigned i = 0; i < writer.GetPriceRuleItemSize(); ++i) delete writer.GetPriceRuleItem(i);
+  }
+};
+
+TEST_F(FaultTest, TheRuleWriterFailsCleanlyAndWithNoLevelOpenARetryOnTheSameWriterStoresEverything) {
   for (const bool level_zero : {false, true}) {
     at_level_zero = level_zero;
     for (const Step step : {kAdd, kUpdate}) {
       SCOPED_TRACE(level_zero ? "at level 0" : "in a level");
-      ASSERT_NO_FATAL_FAILURE(FailEverywhere([&] { return std::bind(write, step); }, /*retry=*/false));
+      // At level 0 the writer works on a rule of its own.
+      const auto prepare = [&]() -> Save {
+        const auto written = std::make_shared<RuleToWrite>();
+        written->rule.SetPriceRuleId(at_level_zero ? 2 : 1);
+        written->rule.SetModtimestampTms(step);
+        for (long i = 0; i < 2; ++i) {
+          written->writer.SetScope(new Scope{.details = {{0, new ScopeDetail{1, "a"}}, {1, new ScopeDetail{2, "b"}}}},
+                                   i);
+          written->writer.SetPriceRuleItem(new KAVROPriceRuleItem{step * 2 + i + 1, "1.5"}, i);
+        }
+        return [=, this] {
+          return step == kAdd ? written->writer.Add(written->rule, trans)
+                              : written->writer.Update(written->rule, trans);
+        };
+      };
+      // In a level the writer has consumed what it stored before the failure, as its header says.
+      ASSERT_NO_FATAL_FAILURE(FailEverywhere(prepare, /*retry=*/level_zero));
     }
   }
 }

@@ -1,15 +1,18 @@
 // A second process on the same file: one that is killed, one that writes, and one that holds the lock.
 
+#include <kavro/items/item.h>
 #include <kavro/lists/class.h>
 #include <kavro/maintenance/name_contacts.h>
 #include <kavro/maintenance/sql_sort.h>
 #include <kavro/names/customer.h>
 #include <kavro/names/vendor.h>
+#include <kavro/payroll/employee.h>
 #include <kavro/platform/esql.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <functional>
 #include <map>
@@ -346,29 +349,29 @@ TEST_F(ProcessTest, AWriteWithNoLevelOpenDecidesOnNoRowThatAnotherProcessChanges
   KAVROVendorEditListElement vendor;
   ASSERT_OK(vendor.Load(9, trans));
   SetAccount(vendor, "ours");
-  // It comes in after this process has read the current account and before this process writes. Within a level
-  // of the caller's it could not: it would wait for the lock.
+  // It sets out after this process has read the current account and before this process writes, and waits for
+  // this process's lock, as it would for a level of the caller's.
   Between::prefix = "SELECT";
   Between::table = "abmc_vendor_bank_account";
-  Between::step = [&] {
-    long done = 0;
-    EXPECT_EQ(write(go[1], "x", 1), 1);
-    EXPECT_TRUE(other.Hear(done));
-  };
-  vendor.Update(trans).Ignore();
+  Between::step = [&] { EXPECT_EQ(write(go[1], "x", 1), 1); };
+  EXPECT_OK(vendor.Update(trans));
   EXPECT_FALSE(std::exchange(Between::step, nullptr));
+  long done = 0;
+  EXPECT_TRUE(other.Hear(done));
   ASSERT_TRUE(other.Kill());
   close(go[0]);
   close(go[1]);
 
-  // Either write may win, or this one may fail; but the vendor keeps one current bank account.
+  // The other write read what this one stored, and the vendor keeps one current bank account.
   EXPECT_EQ(Sql("SELECT count(*) FROM abmc_vendor_bank_account WHERE vendor_id = 9 AND expired_date IS NULL"), "1");
+  EXPECT_EQ(Sql("SELECT count(*) FROM abmc_vendor_bank_account WHERE vendor_id = 9"), "3");
   KAVROVendorEditListElement stored;
   ASSERT_OK(stored.Load(9, trans));
-  EXPECT_THAT(TEXT(*stored.GetCurrentBankAccount(), BankAccountNum), testing::AnyOf("ours", "theirs"));
+  EXPECT_EQ(TEXT(*stored.GetCurrentBankAccount(), BankAccountNum), "theirs");
 }
 
 TEST_F(ProcessTest, ALockThatIsHeldTooLongFailsAWriteAndNoRead) {
+  KAVROVendorEditListElement vendor = StoredVendor(trans);
   Close();
   Child holder([&](Child& self) {
     Reopen();
@@ -384,8 +387,13 @@ TEST_F(ProcessTest, ALockThatIsHeldTooLongFailsAWriteAndNoRead) {
   const Util::Status status = record.Add(trans);
   EXPECT_CODE(-6032, status);
   EXPECT_EQ(status.GetLongAttribute("DMExtendedError"), ESQL::kLockTimeout);
+  // So does a Delete that runs in a transaction of its own.
+  const Util::Status deleted = vendor.Delete(trans);
+  EXPECT_CODE(ESQL::kLockTimeout, deleted);
+  EXPECT_EQ(deleted.GetLongAttribute("DMExtendedError"), ESQL::kLockTimeout);
   ASSERT_TRUE(holder.Kill());
   EXPECT_OK(record.Add(trans));
+  EXPECT_EQ(Sql("SELECT count(*) FROM abmc_vendor_user"), "1");
 }
 
 TEST_F(ProcessTest, AWriteWithNoLevelOpenThatReadsFirstWaitsForTheLock) {
@@ -478,50 +486,145 @@ TEST_F(ProcessTest, ReadsWithNoLevelOpenNeitherWaitForNorFailOnAnotherProcessTha
   Reopen();
 }
 
-TEST_F(ProcessTest, AWriteWhoseReadsAnotherCommitOvertookStoresNothingAndLeavesARetryThatSucceeds) {
-  KAVROVendorEditListElement vendor = StoredVendor(trans);
-  int go[2];
-  ASSERT_EQ(pipe(go), 0);
-  Close();
-  // The other process writes another record, with no level open, once this one has begun to read.
-  Child other([&](Child& self) {
-    Reopen();
-    char byte;
-    Child::Require(read(go[0], &byte, 1) == 1);
-    const auto customer = Composite::Make(Composite::kCustomer, 1);
-    customer->Edit(1);
-    Child::Require(customer->Add(trans).Succeeded());
-    self.Tell(1);
+/// Another process that tries to commit a row of the table "probe" whenever it is asked, without waiting, and tells
+/// the SQLite result.
+class Prober {
+ public:
+  /// The company file must be closed.
+  explicit Prober(const std::filesystem::path& path)
+      : asks_(MakePipe()), child_([&, path](Child& self) {
+          close(asks_[1]);
+          sqlite3* other = nullptr;
+          sqlite3_open_v2(path.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr);
+          for (char byte; read(asks_[0], &byte, 1) == 1;) {
+            self.Tell(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO probe VALUES (1); COMMIT", nullptr, nullptr,
+                                   nullptr));
+            sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+          }
+        }) {
+    close(asks_[0]);
+  }
+  ~Prober() { close(asks_[1]); }
+
+  /// Whether it could commit just now.
+  bool CanCommit() {
+    long result = -1;
+    EXPECT_EQ(write(asks_[1], "x", 1), 1);
+    EXPECT_TRUE(child_.Hear(result));
+    EXPECT_THAT(result, testing::AnyOf(SQLITE_OK, SQLITE_BUSY));
+    return result == SQLITE_OK;
+  }
+
+ private:
+  static std::array<int, 2> MakePipe() {
+    std::array<int, 2> ends{};
+    EXPECT_EQ(pipe(ends.data()), 0);
+    return ends;
+  }
+
+  std::array<int, 2> asks_;
+  Child child_;
+};
+
+template <class Iterator, class Element, class Load>
+Element Listed(Load load, long (Element::*id)() const, long wanted) {
+  Element found;
+  CompanyFileTest::Walk<Iterator>(load, [&](const Element& element) {
+    if ((element.*id)() == wanted) found = element;
+    return 0;
   });
+  EXPECT_EQ((found.*id)(), wanted) << "the list does not deliver it";
+  return found;
+}
+
+TEST_F(ProcessTest, AWriteWithNoLevelOpenThatReadsFirstHoldsTheLockFromItsFirstRead) {
+  const auto no_groups = [](short) { return false; };
+  struct Case {
+    const char* name;
+    /// Calls `arm` right before the save, after what reads the element.
+    std::function<Util::Status(DBMgr::DMTransaction*, const std::function<void()>& arm)> save;
+    std::string stored;  ///< plain SQL that shows the change
+  };
+  const Case cases[] = {
+      {"a customer from the list",
+       [](auto trans, const auto& arm) {
+         auto customer = Listed<CustomerEDIterator>([&](auto out) { CustomerEditList().Load(out, trans); },
+                                                    &KAVROCustomerEditListElement::GetCustomerId, 8);
+         customer.SetName("changed");
+         arm();
+         return customer.Update(trans);
+       },
+       "SELECT name FROM abmc_customer_user WHERE customer_id = 8"},
+      {"a vendor from the list",
+       [](auto trans, const auto& arm) {
+         auto vendor = Listed<VendorEDIterator>([&](auto out) { VendorEditList().Load(out, trans); },
+                                                &KAVROVendorEditListElement::GetVendorId, 9);
+         vendor.SetName("changed");
+         arm();
+         return vendor.Update(trans);
+       },
+       "SELECT name FROM abmc_vendor_user WHERE vendor_id = 9"},
+      {"an item from the list",
+       [&](auto trans, const auto& arm) {
+         auto item = Listed<ItemEDIterator>([&](auto out) { ItemEditList().Load(out, trans); },
+                                            &KAVROItemEditListElement::GetItemId, 10);
+         item.SetName("changed");
+         arm();
+         return item.Update(no_groups, trans);
+       },
+       "SELECT name FROM abmc_item_user WHERE item_id = 10"},
+      {"an employee from the list",
+       [](auto trans, const auto& arm) {
+         auto employee = Listed<EmployeeEDIterator>([&](auto out) { EmployeeEditList().Load(out, trans); },
+                                                    &KAVROEmployeeEditListElement::GetEmployeeId, 11);
+         employee.SetName("changed");
+         arm();
+         return employee.Update(trans);
+       },
+       "SELECT name FROM abmc_employee WHERE employee_id = 11"},
+      {"a vendor whose bank account changed",
+       [](auto trans, const auto& arm) {
+         KAVROVendorEditListElement vendor;
+         EXPECT_OK(vendor.Load(9, trans));
+         vendor.GetCurrentBankAccount()->SetBankAccountNum("changed");
+         arm();
+         return vendor.Update(trans);
+       },
+       "SELECT count(*) FROM abmc_vendor_bank_account WHERE vendor_id = 9"},
+  };
+  for (const Composite::Kind kind :
+       {Composite::kCustomer, Composite::kVendor, Composite::kItem, Composite::kEmployee}) {
+    const auto record = Composite::Make(kind, 1);
+    record->Edit(1);
+    ASSERT_OK(record->Add(trans));
+  }
+  Sql("CREATE TABLE probe (x)");
+  Close();
+  Prober other(path);
   sqlite3_auto_extension(reinterpret_cast<void (*)()>(Between::Watch));
   Reopen();
-  vendor.GetCurrentBankAccount()->SetBankAccountNum("second");
-  Between::prefix = "SELECT";
-  Between::table = "abmc_vendor_bank_account";
-  Between::step = [&] {
-    long done = 0;
-    EXPECT_EQ(write(go[1], "x", 1), 1);
-    EXPECT_TRUE(other.Hear(done));
-  };
-  const Util::Status failed = vendor.Update(trans);
-  EXPECT_FALSE(std::exchange(Between::step, nullptr));
-  ASSERT_TRUE(other.Kill());
-  close(go[0]);
-  close(go[1]);
-
-  ASSERT_TRUE(failed.Failed());
-  EXPECT_EQ(failed.GetLongAttribute("DMExtendedError"), ESQL::kLockTimeout);
-  EXPECT_EQ(Sql("SELECT count(*) FROM abmc_vendor_bank_account WHERE vendor_id = 9"), "1");
-  EXPECT_EQ(trans->GetNestingLevel(), 0U);
-  EXPECT_TRUE(trans->IsValid());
-  // The other process's record is there, and the same object saves once it is tried again.
-  EXPECT_OK(Composite::Make(Composite::kCustomer, 1)->Load(trans));
-  EXPECT_OK(vendor.Update(trans));
-  KAVROVendorEditListElement stored;
-  ASSERT_OK(stored.Load(9, trans));
-  EXPECT_EQ(TEXT(*stored.GetCurrentBankAccount(), BankAccountNum), "second");
-  EXPECT_EQ(Sql("SELECT count(*) FROM abmc_vendor_bank_account WHERE vendor_id = 9 AND expired_date IS NULL"), "1");
-  EXPECT_EQ(trans->GetNestingLevel(), 0U);
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    // Another process's commit between the save's first read and its first write, even on another table, would
+    // leave the save's reads out of date. It cannot come: the save holds the lock from its first statement on.
+    bool committed = true;
+    const std::string before = Sql(test.stored);
+    EXPECT_OK(test.save(trans, [&] {
+      Between::prefix = "SELECT";
+      Between::table = "";
+      Between::step = [&] { committed = other.CanCommit(); };
+    }));
+    EXPECT_FALSE(std::exchange(Between::step, nullptr));
+    EXPECT_FALSE(committed);
+    EXPECT_NE(Sql(test.stored), before);
+    EXPECT_EQ(trans->GetNestingLevel(), 0U);
+    EXPECT_TRUE(trans->IsValid());
+  }
+  // Nothing holds the lock now.
+  EXPECT_TRUE(other.CanCommit());
+  EXPECT_EQ(Sql("SELECT name FROM abmc_customer_user UNION SELECT name FROM abmc_vendor_user UNION "
+                "SELECT name FROM abmc_item_user UNION SELECT name FROM abmc_employee"),
+            "changed");
 }
 
 TEST_F(ProcessTest, AWriteThatReadsFirstGivesUpOnALockHeldTooLong) {

@@ -22,7 +22,8 @@ class KAVRO_API KAVROEditListElement : public DMDatabase {
   /// Converts the stored dates of accounts, items, customers, other names and vendors, up to the first failure.
   static Util::Status SpecialConvertDates(DBMgr::IDBFileMgr* file);
 
-  /// Sets the procedure that shows HTML notices to the user (null allowed), and forgets which ones were shown.
+  /// Sets the procedure that shows HTML notices to the user (null allowed), and forgets which ones were shown. The
+  /// procedure may read; a write or a change of level from it is refused with ESQL::kWithinCallback.
   static void ResetErrorsSeenAndProvideMsgProc(void (*proc)(const char*));
   /// Logs that a sensitive field did not decipher, and shows a notice the first time for each field description.
   /// Without a messaging procedure it does neither.

@@ -123,7 +123,8 @@ struct KAVROItemElement : kavro::ItemRow {
 /// a retry stores everything.
 class KAVRO_API KAVROItemEditListElement : public KAVROEditListElement {
  public:
-  /// Whether the items of a type have components. Only then are they read, written or removed.
+  /// Whether the items of a type have components. Only then are they read, written or removed. It may read; a write
+  /// or a change of level from it is refused with ESQL::kWithinCallback.
   using HasGroupedItems = bool (*)(short item_type);
 
   /// Clears the item and reads it. An absent item gives 6042, and leaves only the id.

@@ -32,9 +32,10 @@ struct KAVROPriceRuleItem {
 ///
 /// Make the children with `new`, and index each kind from 0 without gaps: a write that meets an empty entry ends with
 /// GetAllocFailed. The writer deletes each child once it is stored and makes its entry null; it deletes none at any
-/// other time. So after a failure the entries that are not null are the caller's to delete, and the rows written so
-/// far are the caller's to roll back; with no level open, nothing of them is stored. Copies of a writer share its
-/// children: write only one of them.
+/// other time. Inside your level a child counts as stored once its row is written: after a failure the entries that
+/// are not null are yours to delete, and the rows written so far yours to roll back. With no level open it counts as
+/// stored once the whole write has succeeded: a failure stores nothing and deletes nothing, so the same writer may be
+/// tried again. Copies of a writer share its children: write only one of them.
 class KAVRO_API KAVROPriceRule {
  public:
   void SetScope(Scope* scope, long index) { scopes_[index] = scope; }

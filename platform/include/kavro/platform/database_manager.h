@@ -82,10 +82,10 @@ class KAVRO_API IDBFileMgr {
 
   /// Frame one public operation. When no level is open, the operation's first statement, or the first level that it
   /// opens, begins a level of its own, which no handle counts or ends; EndOperation commits it, or rolls it back
-  /// unless `keep`. That level takes the write lock at the first write: a read-only operation takes none, and one
-  /// whose reads another process's commit has overtaken fails at its first write. Within a caller's level both do
-  /// nothing. Below 0: the commit failed, and nothing is stored.
-  virtual void BeginOperation() = 0;
+  /// unless `keep`. For an operation that `writes`, that level takes the write lock, waiting for it as
+  /// BeginTransaction does, so that what it writes rests on what it read; one that only reads takes none, and reads
+  /// from one snapshot. Within a caller's level both do nothing. Below 0: the commit failed, and nothing is stored.
+  virtual void BeginOperation(bool writes) = 0;
   virtual long EndOperation(bool keep) = 0;
 };
 

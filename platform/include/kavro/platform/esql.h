@@ -39,6 +39,8 @@ inline constexpr long kConversionFailed = -1004;
 inline constexpr long kOutOfRange = -1005;  ///< a number or a text does not fit
 inline constexpr long kLockTimeout = -1006;
 inline constexpr long kNoTransaction = -1007;
+/// A write or a change of level from a function that the host handed over, while it runs.
+inline constexpr long kWithinCallback = -1008;
 inline constexpr long kIoError = -1100;  ///< after this code and those below, the transaction cannot be trusted
 inline constexpr long kDiskFull = -1101;
 inline constexpr long kCorrupt = -1102;

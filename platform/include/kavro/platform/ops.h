@@ -28,6 +28,20 @@ struct SourceContext {
 #endif
 };
 
+/// Marks a call of a function that the host handed over, such as the log sink, for its length. Within it no statement
+/// may write and no level may begin or end (ESQL::kWithinCallback): the unit of the operation that calls back is its
+/// own, and the host's work must not join it.
+class KAVRO_API CallbackScope {
+ public:
+  CallbackScope();
+  ~CallbackScope();
+  CallbackScope(const CallbackScope&) = delete;
+  CallbackScope& operator=(const CallbackScope&) = delete;
+
+  /// How many such calls are under way, one within the other.
+  static int Depth();
+};
+
 /// The most recent statuses that operations reported, process-wide.
 class KAVRO_API StatusHistory {
  public:
@@ -99,7 +113,8 @@ class KAVRO_API Ops {
     SourceContext where_;
   };
 
-  /// Sends every log line to `sink`. Without one, failure lines go to standard error.
+  /// Sends every log line to `sink`. Without one, failure lines go to standard error, as do those that are written
+  /// while the sink runs.
   void SetLogSink(LogSink sink) { sink_ = std::move(sink); }
   /// Answers `condition`, and logs the expression when it is false.
   bool Verify(bool condition, const char* expression, const SourceContext& where = SourceContext::Current()) const;
