@@ -91,12 +91,11 @@ namespace kavro {
 
 /// An iterator with the one element that its GetNext fills and returns, again and again.
 ///
-/// The element holds only the list's columns, and keeps what the list filled it with. An Update of a copy of it first
-/// reads the stored record and keeps of it every field that no setter of the copy or of its parts stored and that
-/// holds what the list left there, and every child at a position that the copy leaves free; then the copy holds the
-/// whole record, unless the Update fails. Load, Clear and Add make it a plain record again. The element itself is the
-/// iterator's: what a pointer writes into it is not seen. GetNext gives null at the end, and at a row with a text
-/// that does not fit; then the last status of the status history is a failure.
+/// The element holds only the list's columns, and notes what the caller's calls set since. An Update of it or of a
+/// copy reads the stored record, gives it what those calls set, and saves that, as the same calls on the loaded record
+/// would; then the element holds the whole record, unless the Update fails. Load and Add make it a plain record again.
+/// GetNext gives null at the end, where the element stays the last one read, and at a row with a text that does not
+/// fit; then the last status of the status history is a failure.
 template <class Element>
 class KAVRO_API ElementIterator : public EditListIterator {
  public:
