@@ -138,7 +138,7 @@ Status OnStored(Element& element, FunctionRef<Status(Element&)> load, FunctionRe
     const ListedShape* shape = Listing::ShapeOf(element);
     if (!shape || Listing::IsLost(*shape, element)) return Status::GetInvalidArg();
     Element whole;
-    const Status loaded = load(whole);
+    Status loaded = load(whole);
     if (loaded.Failed() || (IsNoRecord(loaded) && absent == WhenAbsent::kAnswer)) {
       ForgetChangesIn(&whole, sizeof whole);
       return loaded;
