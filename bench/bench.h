@@ -20,6 +20,12 @@
 void Must(const Util::Status& status);
 void Must(bool condition);
 
+/// The heap allocations that this thread has made so far.
+long Allocations();
+
+/// Keeps the compiler from leaving out the work that made `object`.
+inline void Use(const void* object) { asm volatile("" : : "g"(object) : "memory"); }
+
 class Bench {
  public:
   using Work = std::function<void(long id)>;
@@ -50,6 +56,33 @@ class Bench {
   double Measure(long first, long last, const Work& kavro);
   /// Prints a figure against its limit.
   void Print(const std::string& what, double figure, double limit, const std::string& detail = "") const;
+
+  /// Compares a copy of `listed`, an iterator's element as its GetNext gives it, with a copy of `loaded`, the record
+  /// loaded, `copies` times: in time, and in heap allocations per copy. Then times `set`, a few setters, on a copy of
+  /// each.
+  template <class Element>
+  void CompareCopies(const std::string& what, long copies, const Element& listed, const Element& loaded,
+                     void (*set)(Element& copy, long id)) {
+    const auto copy = [](const Element& from) {
+      const Element to(from);
+      Use(&to);
+    };
+    Compare(
+        "copy of a listed " + what + ", against a loaded one", 1.3, 1, copies, [&](long) { copy(listed); },
+        [&](long) { copy(loaded); });
+    const auto count = [&](const Element& from) {
+      const long before = Allocations();
+      copy(from);
+      return Allocations() - before;
+    };
+    const long by_loaded = count(loaded);
+    Print("heap allocations per copy of a listed " + what, static_cast<double>(count(listed)),
+          static_cast<double>(by_loaded), "against " + std::to_string(by_loaded) + " for a loaded one");
+    Element listed_copy(listed), loaded_copy(loaded);
+    Compare(
+        "setters on a listed " + what + ", against on a loaded one", 1.5, 1, copies * 10,
+        [&](long id) { set(listed_copy, id); }, [&](long id) { set(loaded_copy, id); });
+  }
 
   /// Walks and deletes a load's iterator, and answers the number of elements.
   template <class Iterator>

@@ -58,3 +58,55 @@ BENCH_CASE(classes) {
         for (const DisplayIndexNextTag& tag : tags) write_order.Run({tag.display_index_next_value, tag.pk_value});
       });
 }
+
+namespace {
+
+/// A few of a class's setters, of numbers and of a text.
+void SetSome(KAVROClassEditListElement& entry, long id) {
+  const bool odd = (id & 1) != 0;
+  entry.SetAttributesId(id);
+  entry.SetWasImported(static_cast<short>(odd));
+  entry.SetIsHidden(static_cast<short>(odd));
+  Must(entry.SetName(odd ? "Wholesale and export" : "Retail") == 0);
+}
+
+}  // namespace
+
+BENCH_CASE(listed_classes) {
+  constexpr long kCount = 50'000;
+  DBMgr::DMTransaction* trans = bench.trans();
+  KAVROClassEditListElement entry;
+  bench.Prepare(1, kCount, [&](long id) {
+    entry.SetClassId(id);
+    entry.SetName("Wholesale and export");
+    Must(entry.Add(trans));
+  });
+  bench.Mirror();
+
+  PlainStatement list(bench.plain(),
+                      "SELECT attributes_id, class_id, is_deleted_bool, is_delete_pending_bool, is_hidden_bool, "
+                      "modtimestamp_tms, name, parent_id, sublevel, timestamp_tms, was_imported_bool "
+                      "FROM abmc_class ORDER BY class_id");
+  bench.Compare(
+      "list walked, keeping a copy of each element", 1.5, 1, 9,
+      [&](long) {
+        std::vector<KAVROClassEditListElement> kept;
+        ClassEDIterator* loaded = nullptr;
+        Must(ClassEditList().Load(&loaded, trans));
+        const std::unique_ptr<ClassEDIterator> iterator(loaded);
+        while (const KAVROClassEditListElement* element = iterator->GetNext()) kept.push_back(*element);
+        Must(kept.size() == kCount);
+      },
+      [&](long) {
+        std::vector<PlainRow<11, 64>> kept;
+        Must(list.Keep(kept) == kCount);
+      });
+
+  // The iterator's own element, as GetNext gives it.
+  ClassEDIterator* loaded = nullptr;
+  Must(ClassEditList().Load(&loaded, trans));
+  const std::unique_ptr<ClassEDIterator> iterator(loaded);
+  const KAVROClassEditListElement* listed = iterator->GetNext();
+  Must(entry.Load(listed->GetClassId(), trans));
+  bench.CompareCopies("class", 100'000, *listed, entry, SetSome);
+}

@@ -231,3 +231,31 @@ BENCH_CASE(employees) {
   const double in_full_file = bench.Measure(kCount + 101, kCount + 200, lifetime);
   bench.Print("every lookup, with 10,000 employees against one", in_full_file / in_small_file, 2);
 }
+
+namespace {
+
+/// A few of an employee's setters, of numbers and of texts, those of its parts too.
+void SetSome(Employee& employee, long id) {
+  const bool odd = (id & 1) != 0;
+  employee.SetBillingRateLevelId(id);
+  employee.SetIsHidden(static_cast<short>(odd));
+  Must(employee.SetNameOnCheck(odd ? "Ines Okafor" : "I. Okafor") == 0);
+  Must(employee.es_employee.hr.SetJobTitle(odd ? "Cabinet maker" : "Joiner") == 0);
+  Must(employee.GetCurrentContact()->SetEmail(odd ? "ines@example.com" : "okafor@example.com") == 0);
+}
+
+}  // namespace
+
+BENCH_CASE(listed_employees) {
+  DBMgr::DMTransaction* trans = bench.trans();
+  Employee employee = Typical();
+  bench.Prepare(1, 10, [&](long id) { Must(Reset(employee, id).Add(trans)); });
+
+  EmployeeEDIterator* loaded = nullptr;
+  EmployeeEditList().Load(&loaded, trans);
+  // The iterator's own element, as GetNext gives it.
+  const std::unique_ptr<EmployeeEDIterator> iterator(loaded);
+  const Employee* listed = iterator->GetNext();
+  Must(employee.Load(listed->GetEmployeeId(), trans));
+  bench.CompareCopies("employee", 5'000, *listed, employee, SetSome);
+}

@@ -167,3 +167,49 @@ BENCH_CASE(names) {
   });
   bench.Print("load of 10 changed customers against a full load", changed / full, 0.1);
 }
+
+namespace {
+
+/// A few of a customer's setters, of numbers and of texts, its contact's too.
+void SetSome(Customer& customer, long id) {
+  const bool odd = (id & 1) != 0;
+  customer.SetCustomerTypeId(id);
+  customer.SetIsHidden(static_cast<short>(odd));
+  Must(customer.SetCreditLimitAmt(odd ? "2500" : "3000") == 0);
+  Must(customer.SetJobDescription(odd ? "Refit" : "Survey") == 0);
+  Must(customer.GetCurrentContact()->SetEmail(odd ? "yard@example.com" : "office@example.com") == 0);
+}
+
+}  // namespace
+
+BENCH_CASE(listed_names) {
+  constexpr long kCount = 10'000;
+  DBMgr::DMTransaction* trans = bench.trans();
+  Customer customer;
+  bench.Prepare(1, kCount, [&](long id) { AddCustomer(customer, id, trans); });
+  bench.Mirror();
+
+  PlainStatement list(bench.plain(), kListQuery);
+  bench.Compare(
+      "list walked, keeping a copy of each element", 1.5, 1, 9,
+      [&](long) {
+        std::vector<Customer> kept;
+        CustomerEDIterator* loaded = nullptr;
+        CustomerEditList().Load(&loaded, trans);
+        const std::unique_ptr<CustomerEDIterator> iterator(loaded);
+        while (const Customer* element = iterator->GetNext()) kept.push_back(*element);
+        Must(kept.size() == kCount);
+      },
+      [&](long) {
+        std::vector<PlainRow<62, 1536>> kept;
+        Must(list.Keep(kept) == kCount);
+      });
+
+  // The iterator's own element, as GetNext gives it.
+  CustomerEDIterator* loaded = nullptr;
+  CustomerEditList().Load(&loaded, trans);
+  const std::unique_ptr<CustomerEDIterator> iterator(loaded);
+  const Customer* listed = iterator->GetNext();
+  Must(customer.Load(listed->GetCustomerId(), trans));
+  bench.CompareCopies("customer", 20'000, *listed, customer, SetSome);
+}

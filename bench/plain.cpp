@@ -66,7 +66,7 @@ void PlainStatement::Bind(int index, const PlainValue& value) {
   }
 }
 
-long PlainStatement::Run(PlainValues values) {
+long PlainStatement::Run(PlainValues values, const std::function<void()>& each_row) {
   sqlite3_stmt* handle = handle_.get();
   int index = 0;
   for (const PlainValue& value : values) Bind(++index, value);
@@ -85,10 +85,23 @@ long PlainStatement::Run(PlainValues values) {
         numbers_[i] = type == SQLITE_NULL ? 0 : sqlite3_value_int64(value);
       }
     }
+    if (each_row) each_row();
   }
   Expect(sqlite3_db_handle(handle), result == SQLITE_DONE);
   sqlite3_reset(handle);
   return rows;
+}
+
+void PlainStatement::CopyRow(long* numbers, size_t columns, char* texts, size_t room) const {
+  Must(numbers_.size() == columns);
+  std::copy(numbers_.begin(), numbers_.end(), numbers);
+  for (const std::string& text : texts_) {
+    const size_t size = std::strlen(text.data()) + 1;
+    Must(size <= room);
+    std::memcpy(texts, text.data(), size);
+    texts += size;
+    room -= size;
+  }
 }
 
 PlainTable::PlainTable(sqlite3* db, const std::string& table, const Names& keys, const Names& varying,

@@ -3,6 +3,8 @@
 
 #include <kavro/platform/tstring.h>
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <variant>
@@ -21,18 +23,36 @@ std::string_view PlainAbmId(long id);
 Util::TString Enciphered(const Util::TString& plain, long record_id = 0);
 void Decipher(const char* stored, long record_id = 0);
 
+/// A row of `kColumns` columns that the hand-written side keeps: its numbers, and its texts one after another, each
+/// with its NUL, in `kRoom` bytes.
+template <size_t kColumns, size_t kRoom>
+struct PlainRow {
+  std::array<long, kColumns> numbers;
+  std::array<char, kRoom> texts;
+};
+
 class PlainStatement {
  public:
   PlainStatement(sqlite3* db, const std::string& sql);
 
   void Bind(int index, const PlainValue& value);
-  /// Binds, runs to the end, copies each row's columns out, and answers the number of rows.
-  long Run(PlainValues values = {});
+  /// Binds, runs to the end, copies each row's columns out and then calls `each_row`, and answers the number of rows.
+  long Run(PlainValues values = {}, const std::function<void()>& each_row = {});
+  /// Runs, and keeps each row at the end of `rows`.
+  template <size_t kColumns, size_t kRoom>
+  long Keep(std::vector<PlainRow<kColumns, kRoom>>& rows, PlainValues values = {}) {
+    return Run(values, [&] {
+      PlainRow<kColumns, kRoom>& row = rows.emplace_back();
+      CopyRow(row.numbers.data(), kColumns, row.texts.data(), kRoom);
+    });
+  }
   /// A column of the last row that was read.
   const char* Text(size_t column) const { return texts_[column].data(); }
   long Number(size_t column) const { return numbers_[column]; }
 
  private:
+  void CopyRow(long* numbers, size_t columns, char* texts, size_t room) const;
+
   std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> handle_;
   std::vector<std::string> texts_;
   std::vector<long> numbers_;
