@@ -26,23 +26,21 @@
   long Get##Stem(char* out) const { return DMDatabase::CopyData(out, field, sizeof(field)); }
 
 /// long Get<Stem>(char* out) const; long Set<Stem>(const char*)
-#define KAVRO_TEXT(Stem, field, ...)                          \
-  KAVRO_READ_ONLY_TEXT(Stem, field)                           \
-  long Set##Stem(const char* text) {                          \
-    kavro::Raise(*this __VA_OPT__(, ) __VA_ARGS__);           \
-    this->NoteSet(field, sizeof(field), text, sizeof(field)); \
-    return DMDatabase::CopyData(field, text, sizeof(field));  \
+#define KAVRO_TEXT(Stem, field, ...)                                                                     \
+  KAVRO_READ_ONLY_TEXT(Stem, field)                                                                      \
+  long Set##Stem(const char* text) {                                                                     \
+    kavro::Raise(*this __VA_OPT__(, ) __VA_ARGS__);                                                      \
+    return kavro::Stored(*this, field, sizeof(field), DMDatabase::CopyData(field, text, sizeof(field))); \
   }
 
 /// As KAVRO_TEXT, with a setter that trims.
-#define KAVRO_TRIMMED_TEXT(Stem, field, ...)                               \
-  KAVRO_READ_ONLY_TEXT(Stem, field)                                        \
-  long Set##Stem(const char* text) {                                       \
-    kavro::Raise(*this __VA_OPT__(, ) __VA_ARGS__);                        \
-    this->NoteSet(field, sizeof(field), text, sizeof(field));              \
-    const long refusal = DMDatabase::CopyData(field, text, sizeof(field)); \
-    DBTrim(field);                                                         \
-    return refusal;                                                        \
+#define KAVRO_TRIMMED_TEXT(Stem, field, ...)                                                                           \
+  KAVRO_READ_ONLY_TEXT(Stem, field)                                                                                    \
+  long Set##Stem(const char* text) {                                                                                   \
+    kavro::Raise(*this __VA_OPT__(, ) __VA_ARGS__);                                                                    \
+    const long refusal = kavro::Stored(*this, field, sizeof(field), DMDatabase::CopyData(field, text, sizeof(field))); \
+    DBTrim(field);                                                                                                     \
+    return refusal;                                                                                                    \
   }
 
 /// const char* Get<Stem>() const: the field itself, beside one of the above.
@@ -51,17 +49,15 @@
 
 /// A field that is stored enciphered. Get<Stem> and Set<Stem> handle a plain value of `plain_size` bytes;
 /// Set<Stem>Raw takes a stored form, which is then written as it is. After a write the field holds its stored form.
-#define KAVRO_SENSITIVE_TEXT(Stem, field, plain_size, raw_flag, ...)                          \
-  long Get##Stem(char* out) const { return DMDatabase::CopyData(out, field, plain_size); }    \
-  long Set##Stem(const char* text) {                                                          \
-    kavro::Raise(*this __VA_OPT__(, ) __VA_ARGS__);                                           \
-    this->NoteSet(field, sizeof(field), text, plain_size);                                    \
-    return kavro::SetSensitive(*this, field, text, plain_size, raw_flag, /*is_raw=*/false);   \
-  }                                                                                           \
-  long Set##Stem##Raw(const char* text) {                                                     \
-    kavro::Raise(*this __VA_OPT__(, ) __VA_ARGS__);                                           \
-    this->NoteSet(field, sizeof(field), text, sizeof(field));                                 \
-    return kavro::SetSensitive(*this, field, text, sizeof(field), raw_flag, /*is_raw=*/true); \
+#define KAVRO_SENSITIVE_TEXT(Stem, field, plain_size, raw_flag, ...)                                         \
+  long Get##Stem(char* out) const { return DMDatabase::CopyData(out, field, plain_size); }                   \
+  long Set##Stem(const char* text) {                                                                         \
+    kavro::Raise(*this __VA_OPT__(, ) __VA_ARGS__);                                                          \
+    return kavro::SetSensitive(*this, field, sizeof(field), text, plain_size, raw_flag, /*is_raw=*/false);   \
+  }                                                                                                          \
+  long Set##Stem##Raw(const char* text) {                                                                    \
+    kavro::Raise(*this __VA_OPT__(, ) __VA_ARGS__);                                                          \
+    return kavro::SetSensitive(*this, field, sizeof(field), text, sizeof(field), raw_flag, /*is_raw=*/true); \
   }
 
 namespace kavro {
@@ -77,9 +73,15 @@ void Raise(DMDatabase& object, Flags&... flags) {
 }
 
 /// The raw flag describes the text in the field, so it changes only with it.
-inline long SetSensitive(DMDatabase& object, char* field, const char* text, unsigned size, bool& raw_flag,
-                         bool is_raw) {
-  const long refusal = DMDatabase::CopyData(field, text, size);
+/// What a text setter answers: the refusal of the copy, and when there is none the object notes the field.
+inline long Stored(DMDatabase& object, const void* field, size_t size, long refusal) {
+  if (refusal == 0) object.NoteSet(field, size);
+  return refusal;
+}
+
+inline long SetSensitive(DMDatabase& object, char* field, size_t field_size, const char* text, unsigned size,
+                         bool& raw_flag, bool is_raw) {
+  const long refusal = Stored(object, field, field_size, DMDatabase::CopyData(field, text, size));
   if (refusal == 0) {
     object.NoteSet(&raw_flag, sizeof raw_flag);
     raw_flag = is_raw;

@@ -54,14 +54,12 @@ class KAVRO_API KAVROEsEmployee : public kavro::EmployeePart<kavro::EsEmployeeRo
   KAVRO_READ_ONLY_TEXT(SocialSecurityNum, row_.social_security_num)
   /// At most 15 characters, though the getter needs room for a stored form.
   long SetSocialSecurityNum(const char* text) {
-    NoteSet(row_.social_security_num, sizeof(row_.social_security_num), text, 16);
-    return kavro::SetSensitive(*this, row_.social_security_num, text, 16, row_.social_security_num_raw,
-                               /*is_raw=*/false);
+    return kavro::SetSensitive(*this, row_.social_security_num, sizeof(row_.social_security_num), text, 16,
+                               row_.social_security_num_raw, /*is_raw=*/false);
   }
   long SetSocialSecurityNumRaw(const char* text) {
-    NoteSet(row_.social_security_num, sizeof(row_.social_security_num), text, 257);
-    return kavro::SetSensitive(*this, row_.social_security_num, text, 257, row_.social_security_num_raw,
-                               /*is_raw=*/true);
+    return kavro::SetSensitive(*this, row_.social_security_num, sizeof(row_.social_security_num), text, 257,
+                               row_.social_security_num_raw, /*is_raw=*/true);
   }
 
   KAVROEsEmployeePayroll payroll;

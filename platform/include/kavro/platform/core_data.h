@@ -28,6 +28,12 @@ class KAVRO_API DMFieldPlaces {
 
   /// kNone for a place outside the object, or when every bit is taken.
   unsigned BitOf(size_t offset, size_t size, Kind kind) noexcept;
+  /// The same for a place that has its bit already, and kNone for any other.
+  unsigned Known(size_t offset, size_t size, Kind kind) const {
+    if (offset >= first_.size()) return kNone;
+    const unsigned bit = first_[offset];
+    return bit != kNone && places_[bit].size == size && places_[bit].kind == kind ? bit : kNone;
+  }
   const Place& operator[](unsigned bit) const { return places_[bit]; }
 
  private:
@@ -60,15 +66,15 @@ class KAVRO_API DMDatabase {
   /// What every setter says before it writes its field: an element from a list stores the field in its next save,
   /// whatever it holds then.
   void NoteSet(const void* field, size_t size) {
-    if (listed_.places) NoteListedSet(field, size, DMFieldPlaces::kBytes);
+    if (listed_.places) Note(field, size, DMFieldPlaces::kBytes);
   }
   /// The same for a text setter, which stores `text` only when it fits in `room` bytes.
   void NoteSet(const char* field, size_t size, const char* text, size_t room) {
-    if (listed_.places && text && strnlen(text, room) < room) NoteListedSet(field, size, DMFieldPlaces::kBytes);
+    if (listed_.places && text && strnlen(text, room) < room) Note(field, size, DMFieldPlaces::kBytes);
   }
   /// The same for a change flag that a setter raises.
   void NoteRaised(const void* flag) {
-    if (listed_.places) NoteListedSet(flag, 0, DMFieldPlaces::kFlag);
+    if (listed_.places) Note(flag, 0, DMFieldPlaces::kFlag);
   }
 
  protected:
@@ -116,6 +122,16 @@ class KAVRO_API DMDatabase {
     bool lost = false;                ///< a setter wrote a place that has no bit, so nothing tells what it holds
   };
 
+  /// Notes a place that has its bit here, and leaves the others to NoteListedSet.
+  void Note(const void* field, size_t size, DMFieldPlaces::Kind kind) {
+    const auto offset = static_cast<size_t>(static_cast<const char*>(field) - reinterpret_cast<const char*>(this));
+    const unsigned bit = listed_.places->Known(offset, size, kind);
+    if (bit == DMFieldPlaces::kNone) {
+      NoteListedSet(field, size, kind);
+    } else {
+      (listed_.filling ? listed_.filled : listed_.set).Set(bit);
+    }
+  }
   void NoteListedSet(const void* field, size_t size, DMFieldPlaces::Kind kind) noexcept;
 
   Listed listed_;
