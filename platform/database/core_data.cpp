@@ -31,12 +31,31 @@ unsigned DMFieldPlaces::BitOf(size_t offset, size_t size, Kind kind) noexcept {
   return count_++;
 }
 
+namespace {
+
+/// An element from a list that is being given another element: the implicit assignment gives its parts theirs next.
+struct Assigning {
+  const char* begin = nullptr;
+  const char* end = nullptr;
+  unsigned parts = 0;
+};
+thread_local Assigning assigning;
+
+}  // namespace
+
 DMDatabase& DMDatabase::operator=(const DMDatabase& other) noexcept {
-  const bool is_part = listed_.places && !listed_.list;
-  const bool from_part = other.listed_.places && !other.listed_.list;
-  if (!is_part || from_part) {
+  if (this == &other) return *this;
+  const char* self = reinterpret_cast<const char*>(this);
+  if (!listed_.places || listed_.list) {
+    if (listed_.list && listed_.parts > 0) assigning = {self, self + listed_.places->size(), listed_.parts};
     listed_ = other.listed_;
-  } else if (this != &other && !listed_.filling) {
+  } else if (assigning.parts > 0 && self >= assigning.begin && self < assigning.end) {
+    --assigning.parts;
+    listed_ = other.listed_;
+  } else if (const Listed& given = other.listed_;
+             given.places == listed_.places && !given.list && given.id == listed_.id && given.at == listed_.at) {
+    listed_ = given;
+  } else if (!listed_.filling) {
     listed_.whole = true;
   }
   return *this;

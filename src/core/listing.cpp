@@ -3,9 +3,14 @@
 namespace kavro {
 
 void Listing::BeginFill(DMDatabase& element, const ListedShape& shape) {
-  element.listed_ = {.places = shape.places, .list = &shape, .filling = true};
+  element.listed_ = {
+      .places = shape.places, .list = &shape, .parts = static_cast<unsigned>(shape.parts.size()), .filling = true};
+  const char* begin = reinterpret_cast<const char*>(&element);
   for (const ListedPart& part : shape.parts) {
-    part.find(element).listed_ = {.places = &part.places(), .filling = true};
+    DMDatabase& held = part.find(element);
+    held.listed_ = {.places = &part.places(),
+                    .at = static_cast<size_t>(reinterpret_cast<const char*>(&held) - begin),
+                    .filling = true};
   }
 }
 
@@ -13,7 +18,9 @@ void Listing::EndFill(DMDatabase& element, long id) {
   element.listed_.id = id;
   element.listed_.filling = false;
   for (const ListedPart& part : static_cast<const ListedShape*>(element.listed_.list)->parts) {
-    part.find(element).listed_.filling = false;
+    DMDatabase::Listed& held = part.find(element).listed_;
+    held.id = id;
+    held.filling = false;
   }
 }
 

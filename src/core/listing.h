@@ -90,8 +90,12 @@ struct Listing {
     if (from.listed_.whole) {
       static_cast<Part&>(into) = static_cast<const Part&>(from);
     } else if constexpr (requires(Part & list) { list.elements_; }) {
+      // The children that the caller put or reached; one at a position beyond the bits made the element lost.
       for (const auto& [position, child] : static_cast<const Part&>(from).elements_) {
-        static_cast<Part&>(into).elements_.insert_or_assign(position, child);
+        if (position >= 0 && position < static_cast<long>(DMFieldPlaces::kNone) &&
+            from.listed_.set.Has(static_cast<unsigned>(position))) {
+          static_cast<Part&>(into).elements_.insert_or_assign(position, child);
+        }
       }
     } else {
       TakeMarked(from, into);
@@ -100,7 +104,8 @@ struct Listing {
 };
 
 /// A part that `find`, a Part&(Element&) without captures, reaches: its marked fields, or when it was given whole or
-/// is a list of children that was emptied, all of it; else the children that the element holds, at their positions.
+/// is a list of children that was emptied, all of it; else the children that the caller put or reached, at their
+/// positions.
 template <class Element, class Find>
 ListedPart PartOf(Find /*find*/) {
   using Part = std::remove_cvref_t<std::invoke_result_t<Find, Element&>>;

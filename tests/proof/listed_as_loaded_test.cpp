@@ -23,7 +23,7 @@ class ListedAsLoadedTest : public ListedFixture {
   /// The rows of these tables, without the clock, and with what a write makes up in place of abm ids and enciphered
   /// values, so that two runs compare.
   std::string Rows(const std::vector<std::string>& tables) {
-    static const std::regex kMadeUp("\\b[0-9A-Za-z]{16}\\b|AQAj777K[^|\\n]*");
+    static const std::regex kMadeUp("AQAj777K[^|\\n]*|\\b[0-9A-Za-z]{16}\\b");
     return std::regex_replace(StoredRows(tables), kMadeUp, "<made up>");
   }
   std::string StoredRows(const std::vector<std::string>& tables) {

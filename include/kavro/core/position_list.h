@@ -19,8 +19,12 @@ template <class Element>
 class KAVRO_API PositionList : public DMDatabase {
  public:
   /// Null when nothing is held at that position. An element whose position is changed here is held, and stored, under
-  /// its new position from the list's next Update on.
-  Element* Index(long position) { return const_cast<Element*>(std::as_const(*this).Index(position)); }
+  /// its new position from the list's next Update on. In a list of an element from a list, a child at a position below
+  /// 255 that is put or reached here is stored by the element's save, and another one refuses that save.
+  Element* Index(long position) {
+    NoteAt(position);
+    return const_cast<Element*>(std::as_const(*this).Index(position));
+  }
   const Element* Index(long position) const {
     const auto found = elements_.find(position);
     return found == elements_.end() ? nullptr : &found->second;
@@ -44,6 +48,7 @@ class KAVRO_API PositionList : public DMDatabase {
  protected:
   /// Holds a copy under the element's position, in place of what was there.
   Util::Status Put(const Element& element) {
+    NoteAt(element.GetPosition());
     try {
       elements_.insert_or_assign(element.GetPosition(), element);
       return {};

@@ -35,6 +35,8 @@ class KAVRO_API DMFieldPlaces {
     return bit != kNone && places_[bit].size == size && places_[bit].kind == kind ? bit : kNone;
   }
   const Place& operator[](unsigned bit) const { return places_[bit]; }
+  /// The size of an object of the type.
+  size_t size() const { return first_.size(); }
 
  private:
   std::vector<unsigned char> first_;  ///< by offset
@@ -52,7 +54,9 @@ class KAVRO_API DMDatabase {
 
   DMDatabase() = default;
   DMDatabase(const DMDatabase& other) = default;
-  /// A part of an element from a list that is given whole stays a part, and is stored whole.
+  /// A part of an element from a list that is given a value stays a part, and is stored whole, unless the value is
+  /// that part as the list filled it, from a copy. Given another element, the element takes what the other notes, and
+  /// so do its parts.
   DMDatabase& operator=(const DMDatabase& other) noexcept;
   virtual ~DMDatabase() = default;
 
@@ -92,6 +96,16 @@ class KAVRO_API DMDatabase {
   void NoteExposed() {
     if (!listed_.filling) listed_.set |= listed_.filled;
   }
+  /// What a list of children says of a child that the caller puts or may change: an element from a list stores the
+  /// child at that position. A position that has no bit leaves nothing to tell what the element holds.
+  void NoteAt(long position) {
+    if (!listed_.places || listed_.filling) return;
+    if (position >= 0 && position < static_cast<long>(DMFieldPlaces::kNone)) {
+      listed_.set.Set(static_cast<unsigned>(position));
+    } else {
+      listed_.lost = true;
+    }
+  }
   /// What a list of children says when it is emptied: it is stored as it is.
   void NoteWhole() {
     if (listed_.places && !listed_.filling) listed_.whole = true;
@@ -114,7 +128,9 @@ class KAVRO_API DMDatabase {
   struct Listed {
     DMFieldPlaces* places = nullptr;  ///< of the object's type; null for an object that no list filled
     const void* list = nullptr;       ///< the list that filled the element; null for a part of one
-    long id = 0;                      ///< the id of the record that the list read it from
+    long id = 0;                      ///< the id of the record that the list read it, or its element, from
+    unsigned parts = 0;               ///< how many parts the element has
+    size_t at = 0;                    ///< where a part lies in its element
     Marks set{};                      ///< what setters wrote since
     Marks filled{};                   ///< what the list wrote
     bool filling = false;             ///< the list is filling it, and its setters note into `filled`

@@ -1,4 +1,4 @@
-// Shared steps of the listed-against-loaded probes.
+// The fixture of the tests that set the calls on an element from a list against the same calls on the loaded record.
 #pragma once
 
 #include <regex>
@@ -7,13 +7,13 @@
 
 #include "proof/listed.h"
 
-class ProbeFixture : public ListedFixture {
+class ListedCallsFixture : public ListedFixture {
  protected:
   using Contact = KAVROContactEditElement;
 
   /// Rows of these tables without the clock, and with made-up ids and ciphertexts masked.
   std::string Rows(const std::vector<std::string>& tables) {
-    static const std::regex kMadeUp("\\b[0-9A-Za-z]{16}\\b|AQAj777K[^|\\n]*");
+    static const std::regex kMadeUp("AQAj777K[^|\\n]*|\\b[0-9A-Za-z]{16}\\b");
     std::string rows;
     for (const std::string& table : tables) {
       const std::string columns = Sql("SELECT group_concat('nullif(' || name || ', '''')') FROM pragma_table_info('" +
@@ -51,8 +51,8 @@ class ProbeFixture : public ListedFixture {
   }
 
   Customer ListedCustomerNumber(long id) {
-    return Listed<CustomerEDIterator>([&](auto out) { CustomerEditList().Load(out, trans); },
-                                      &Customer::GetCustomerId, id);
+    return Listed<CustomerEDIterator>([&](auto out) { CustomerEditList().Load(out, trans); }, &Customer::GetCustomerId,
+                                      id);
   }
 
   const std::vector<std::string> kCustomerTables{"abmc_customer_user", "abmc_customer_internal", "abmc_contacts",

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "probe/probe.h"
+#include "proof/listed_probes.h"
 
 namespace {
 
 using Item = KAVROItemEditListElement;
 
-class ListedSavesAgainTest : public ProbeFixture {
+class ListedSavesAgainTest : public ListedCallsFixture {
  protected:
   static bool IsGroup(short) { return true; }
 

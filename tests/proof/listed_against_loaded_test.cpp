@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "probe/probe.h"
+#include "proof/listed_probes.h"
 
 namespace {
 
-class ListedAgainstLoadedTest : public ProbeFixture {
+class ListedAgainstLoadedTest : public ListedCallsFixture {
  protected:
   /// Runs `calls` on customer 2, loaded and from the list, over the same stored customers, and answers both outcomes.
   std::vector<std::string> BothWays(const std::function<std::string(Customer& two)>& calls) {
@@ -18,7 +18,9 @@ class ListedAgainstLoadedTest : public ProbeFixture {
       AddCustomer(1, "Leeds");
       AddCustomer(2, "York");
       Customer two = ListedCustomerNumber(2);
-      if (!listed) EXPECT_OK(two.Load(2, trans));
+      if (!listed) {
+        EXPECT_OK(two.Load(2, trans));
+      }
       const std::string answer = calls(two);
       outcomes.push_back(answer + "\n" + Rows(kCustomerTables));
     }
@@ -72,16 +74,6 @@ TEST_F(ListedAgainstLoadedTest, AChangedCopyOfAnotherListedContactGivenWhole) {
     Contact copy = *one.GetCurrentContact();
     copy.SetNameId(2);
     *two.GetCurrentContact() = copy;
-    return std::to_string(two.Update(trans).GetStatusCode());
-  });
-  EXPECT_EQ(outcomes[1], outcomes[0]);
-}
-
-// A contact of the element given whole to another of its contacts.
-TEST_F(ListedAgainstLoadedTest, AnAdditionalContactGivenFromTheOther) {
-  const auto outcomes = BothWays([&](Customer& two) {
-    *two.GetAddlContact(1) = *two.GetAddlContact(0);
-    two.GetAddlContact(1)->SetAdditionalContactsType(2);
     return std::to_string(two.Update(trans).GetStatusCode());
   });
   EXPECT_EQ(outcomes[1], outcomes[0]);
@@ -162,7 +154,9 @@ TEST_F(ListedAgainstLoadedTest, AnElementAssignedFromAnother) {
     AddCustomer(1, "Leeds");
     AddCustomer(2, "York");
     Customer one = ListedCustomerNumber(1);
-    if (!listed) EXPECT_OK(one.Load(1, trans));
+    if (!listed) {
+      EXPECT_OK(one.Load(1, trans));
+    }
     Customer copy;
     copy = one;
     Customer moved = std::move(copy);

@@ -2,13 +2,12 @@
 
 #include <string>
 
-#include "probe/probe.h"
-#include "proof/composites.cpp"  // the composite records, which this folder's program does not otherwise build
 #include "proof/composites.h"
+#include "proof/listed_probes.h"
 
 namespace {
 
-class EmployeeSavesAgainTest : public ProbeFixture {};
+class EmployeeSavesAgainTest : public ListedCallsFixture {};
 
 TEST_F(EmployeeSavesAgainTest, ChildrenThatAnotherChangedStay) {
   const auto composite = Composite::Make(Composite::kEmployee, 1);
@@ -20,15 +19,15 @@ TEST_F(EmployeeSavesAgainTest, ChildrenThatAnotherChangedStay) {
   ASSERT_NE(listed.GetEmployeeId(), 0);
   ASSERT_EQ(listed.SetName("Once"), 0);
   ASSERT_OK(listed.Update(trans));
-  const std::string before = Sql("SELECT count(*) FROM es_employee_payroll_item") + " " +
-                             Sql("SELECT count(*) FROM es_employee_hr_comp_hist");
+  const std::string before =
+      Sql("SELECT count(*) FROM es_employee_payroll_item") + " " + Sql("SELECT count(*) FROM es_employee_hr_comp_hist");
   ASSERT_NE(before, "0 0");
   Sql("UPDATE es_employee_payroll_item SET default_rate_amt = '42'");
   Sql("UPDATE es_employee_hr_comp_hist SET job_title = 'theirs'");
   Sql("UPDATE es_employee_hr SET job_title = 'theirs too'");
   ASSERT_EQ(listed.SetName("Twice"), 0);
   ASSERT_OK(listed.Update(trans));
-  EXPECT_EQ(Sql("SELECT DISTINCT default_rate_amt * 1 FROM es_employee_payroll_item"), "42");
+  EXPECT_EQ(Sql("SELECT DISTINCT printf('%g', default_rate_amt) FROM es_employee_payroll_item"), "42");
   EXPECT_EQ(Sql("SELECT DISTINCT job_title FROM es_employee_hr_comp_hist"), "theirs");
   EXPECT_EQ(Sql("SELECT job_title FROM es_employee_hr"), "theirs too");
 }
