@@ -110,7 +110,8 @@ const List<Element> kItemList{
 }  // namespace
 
 const Element* ItemEDIterator::GetNext() {
-  element_.Clear();
+  // What the previous row left goes, but not at the end, where the element stays the last one read.
+  if (GetCurrentRow()) element_.Clear();
   return kItemList.GetNext(*this, element_);
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "proof/composites.h"
-#include "proof/listed_probes.h"
+#include "proof/listed_calls.h"
 
 namespace {
 

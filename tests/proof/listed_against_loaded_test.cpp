@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "proof/listed_probes.h"
+#include "proof/listed_calls.h"
 
 namespace {
 

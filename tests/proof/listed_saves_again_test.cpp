@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "proof/listed_probes.h"
+#include "proof/listed_calls.h"
 
 namespace {
 

@@ -83,6 +83,7 @@ class KAVRO_API Name : public Base {
 
  protected:
   void SetNewId(long id) {
+    this->NoteSet(&row_.id, sizeof(row_.id));
     row_.id = id;
     Raise(*this, changed_.user, changed_.internal);
   }
