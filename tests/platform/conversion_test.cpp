@@ -129,7 +129,7 @@ std::string RandomText(std::mt19937_64& random) {
 
 TEST(ConversionTest, TheShortWayAgreesWithTheGeneralOneOnRandomTexts) {
   std::mt19937_64 random(21);
-  for (int i = 0; i < 1'200'000; ++i) {
+  for (size_t i = 0; i < 1'200'000; ++i) {
     const std::string text = RandomText(random);
     ExpectSame(kConversions[i % std::size(kConversions)], text);
     if (HasFatalFailure()) return;

@@ -229,7 +229,7 @@ class Checker {
     const size_t last_key = first_key + 4 * (cases.size() + 1);
     for (size_t key = first_key; key < last_key; ++key) AddWhole(key, kSameRound);
     // Made here, since the rows that their foreign keys name are added by a connection of the test's.
-    for (const size_t round : {14, 15}) Filled(first_key, round);
+    for (const size_t round : {size_t{14}, size_t{15}}) Filled(first_key, round);
     std::map<size_t, std::shared_ptr<void>> listed;
     EXPECT_TRUE(walk(false, [&](void* element) {
       for (size_t key = first_key; key < last_key; key += 2) {
