@@ -123,9 +123,10 @@ BENCH_CASE(rates) {
   // The same answers out of a hundred times the rows: reading the table would take a hundred times as long.
   const auto first_days = [&](long currency) { latest(currency, kDaysAsked); };
   bench.Prepare(0, kCurrencies * kDays / 100 - 1, add);
-  const double small = bench.Measure(1, kCurrencies, first_days);
+  const double small = bench.Measure(1, kCurrencies, first_days).yardsticks;
   bench.Prepare(kCurrencies * kDays / 100, kCurrencies * kDays - 1, add);
-  bench.Print("latest rates, 1,000,000 rows against 10,000", bench.Measure(1, kCurrencies, first_days) / small, 3);
+  bench.Print("latest rates, 1,000,000 rows against 10,000",
+              bench.Measure(1, kCurrencies, first_days).yardsticks / small, 3);
 
   bench.Mirror();
   PlainStatement indexed(

@@ -25,6 +25,14 @@ double Now() {
 
 void Exec(sqlite3* db, const char* sql) { Must(sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK); }
 
+/// The yardstick's rows: few, so that what a slice leaves in the caches hardly changes its time.
+constexpr int kYardstickRows = 1000;
+
+double Median(std::vector<double>& values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
 }  // namespace
 
 void Must(const Util::Status& status) {
@@ -50,9 +58,19 @@ Bench::Bench(const char* name) : name_(name) {
   Exec(plain_,
        "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA secure_delete = ON");
   Mirror();
+
+  sqlite3_open_v2(":memory:", &yardstick_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  Exec(yardstick_,
+       "CREATE TABLE t (id INTEGER PRIMARY KEY, name TEXT, amount TEXT);"
+       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+       "INSERT INTO t SELECT i, printf('Harbour Marine Supplies %d', i), printf('%d.50000', i * 37) FROM n");
+  Must(sqlite3_prepare_v2(yardstick_, "SELECT name, amount FROM t WHERE id = ?", -1, &yardstick_query_, nullptr) ==
+       SQLITE_OK);
 }
 
 Bench::~Bench() {
+  sqlite3_finalize(yardstick_query_);
+  sqlite3_close_v2(yardstick_);
   sqlite3_close_v2(plain_);
   file_.reset();
   std::filesystem::remove_all(folder_);
@@ -82,10 +100,30 @@ void Bench::Mirror() {
   Exec(plain_, "PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
-std::vector<double> Bench::Medians(long first, long last, const std::vector<const Work*>& sides, bool in_a_level) {
+double Bench::Yardstick(double at_least) {
+  const double start = Now();
+  long runs = 0;
+  size_t bytes = 0;
+  do {
+    for (int i = 0; i < kYardstickRows; ++i) {
+      sqlite3_bind_int(yardstick_query_, 1, (i * 7919) % kYardstickRows + 1);
+      Must(sqlite3_step(yardstick_query_) == SQLITE_ROW);
+      bytes +=
+          static_cast<size_t>(sqlite3_column_bytes(yardstick_query_, 0) + sqlite3_column_bytes(yardstick_query_, 1));
+      sqlite3_reset(yardstick_query_);
+    }
+    ++runs;
+  } while (Now() - start < at_least);
+  Must(bytes > 0);
+  return (Now() - start) / static_cast<double>(runs);
+}
+
+std::vector<double> Bench::Medians(long first, long last, const std::vector<const Work*>& sides, bool in_a_level,
+                                   double* yardsticks) {
   const long count = last - first + 1;
   const long slices = std::min(count, 25L);
   std::vector<std::vector<double>> times(sides.size());
+  std::vector<double> measured;
   if (!in_a_level) {
     Must(trans_->GetNestingLevel() == 0);
   } else {
@@ -99,6 +137,11 @@ std::vector<double> Bench::Medians(long first, long last, const std::vector<cons
       const double start = Now();
       for (long id = begin; id < end; ++id) (*sides[side])(id);
       times[side].push_back((Now() - start) / static_cast<double>(end - begin));
+      // Right after the first side, for a quarter of its time: a disturbance of the machine slows both alike.
+      if (side == 0 && yardsticks) {
+        const double took = times[0].back() * static_cast<double>(end - begin);
+        measured.push_back(times[0].back() / Yardstick(took / 4));
+      }
     }
   }
   if (in_a_level) {
@@ -106,17 +149,17 @@ std::vector<double> Bench::Medians(long first, long last, const std::vector<cons
     Must(trans_->Commit() == 0);
   }
 
+  if (yardsticks) *yardsticks = Median(measured);
   std::vector<double> medians;
-  for (std::vector<double>& side : times) {
-    std::sort(side.begin(), side.end());
-    medians.push_back(side[side.size() / 2]);
-  }
+  for (std::vector<double>& side : times) medians.push_back(Median(side));
   return medians;
 }
 
-double Bench::Compare(const std::string& what, double limit, long first, long last, const Work& kavro,
+Timing Bench::Compare(const std::string& what, double limit, long first, long last, const Work& kavro,
                       const Work& by_hand) {
-  return Report(what, limit, Medians(first, last, {&kavro, &by_hand}));
+  double yardsticks = 0;
+  const std::vector<double> medians = Medians(first, last, {&kavro, &by_hand}, true, &yardsticks);
+  return {Report(what, limit, medians), yardsticks};
 }
 
 double Bench::CompareUnits(const std::string& what, double limit, long first, long last, const Work& kavro,
@@ -134,7 +177,11 @@ double Bench::Report(const std::string& what, double limit, const std::vector<do
   return medians[0];
 }
 
-double Bench::Measure(long first, long last, const Work& kavro) { return Medians(first, last, {&kavro})[0]; }
+Timing Bench::Measure(long first, long last, const Work& kavro) {
+  double yardsticks = 0;
+  const double seconds = Medians(first, last, {&kavro}, true, &yardsticks)[0];
+  return {seconds, yardsticks};
+}
 
 void Bench::Print(const std::string& what, double figure, double limit, const std::string& detail) const {
   std::printf("%-12s %-52s %7.3f  %s %-5g %s\n", name_, what.c_str(), figure, figure <= limit ? "within" : "OVER  ",

@@ -10,6 +10,13 @@
 
 #include "plain.h"
 
+/// A side's median time per id, in seconds and in yardsticks: a fixed piece of plain SQLite work that is timed right
+/// after each slice, so that a figure which compares two moments of a run does not swing with the load of the machine.
+struct Timing {
+  double seconds;
+  double yardsticks;
+};
+
 /// Defines a case: BENCH_CASE(classes) { bench.Compare(...); }
 #define BENCH_CASE(name)                                           \
   static void name##_case(Bench& bench);                           \
@@ -46,14 +53,14 @@ class Bench {
   void Mirror();
 
   /// Times both sides over the ids `first` to `last`, each side in one transaction, in up to 25 alternating slices.
-  /// With few ids each is a slice, which repeats a big job. Answers KAVRO's median seconds per id.
-  double Compare(const std::string& what, double limit, long first, long last, const Work& kavro, const Work& by_hand);
+  /// With few ids each is a slice, which repeats a big job. Answers KAVRO's median time per id.
+  Timing Compare(const std::string& what, double limit, long first, long last, const Work& kavro, const Work& by_hand);
   /// The same with no level open, so that each call of either side must commit by itself. Each side goes first in
   /// half of the slices.
   double CompareUnits(const std::string& what, double limit, long first, long last, const Work& kavro,
                       const Work& by_hand);
-  /// The median seconds per id of KAVRO alone.
-  double Measure(long first, long last, const Work& kavro);
+  /// The median time per id of KAVRO alone. Compare two moments by their yardsticks.
+  Timing Measure(long first, long last, const Work& kavro);
   /// Prints a figure against its limit.
   void Print(const std::string& what, double figure, double limit, const std::string& detail = "") const;
 
@@ -94,7 +101,11 @@ class Bench {
   }
 
  private:
-  std::vector<double> Medians(long first, long last, const std::vector<const Work*>& sides, bool in_a_level = true);
+  /// The median seconds per id of each side. With `yardsticks`, the first side's median in yardsticks too.
+  std::vector<double> Medians(long first, long last, const std::vector<const Work*>& sides, bool in_a_level = true,
+                              double* yardsticks = nullptr);
+  /// The seconds of one yardstick, run for at least about `at_least` seconds.
+  double Yardstick(double at_least);
   double Report(const std::string& what, double limit, const std::vector<double>& medians) const;
 
   const char* name_;
@@ -102,4 +113,6 @@ class Bench {
   std::unique_ptr<DBMgr::CompanyFile> file_;
   DBMgr::DMTransaction* trans_ = nullptr;
   sqlite3* plain_ = nullptr;
+  sqlite3* yardstick_ = nullptr;
+  sqlite3_stmt* yardstick_query_ = nullptr;
 };

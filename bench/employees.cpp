@@ -200,7 +200,7 @@ BENCH_CASE(employees) {
   };
 
   bench.Prepare(1, 1, add);
-  const double in_small_file = bench.Measure(kCount + 1, kCount + 100, lifetime);
+  const double in_small_file = bench.Measure(kCount + 1, kCount + 100, lifetime).yardsticks;
   bench.Mirror();
   PlainEmployees plain(bench.plain());
   bench.Compare("Add", 1.5, 2, kCount, add, [&](long id) { plain.Add(id); });
@@ -228,7 +228,7 @@ BENCH_CASE(employees) {
     for (long rows = list.Run(); rows > 0; --rows) Decipher(list.Text(0));
   });
 
-  const double in_full_file = bench.Measure(kCount + 101, kCount + 200, lifetime);
+  const double in_full_file = bench.Measure(kCount + 101, kCount + 200, lifetime).yardsticks;
   bench.Print("every lookup, with 10,000 employees against one", in_full_file / in_small_file, 2);
 }
 

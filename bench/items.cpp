@@ -121,15 +121,15 @@ BENCH_CASE(items) {
     ItemEditList().Load(&iterator, trans);
     Must(Bench::Count(iterator) == kCount);
   };
-  const double full = bench.Compare("list load and walk", 2, 1, 5, walk, [&](long) { list.Run(); });
-  const double changed = bench.Measure(1, 25, [&](long round) {
+  const Timing full = bench.Compare("list load and walk", 2, 1, 5, walk, [&](long) { list.Run(); });
+  const Timing changed = bench.Measure(1, 25, [&](long round) {
     for (long id = round; id <= kCount; id += kCount / 10) update(id);
     ItemEDIterator* iterator = nullptr;
     ItemEditList().LoadElementsByModTime(&iterator, trans);
     Must(Bench::Count(iterator) == 10);
   });
-  bench.Print("10 updates and their load, against a full load", changed / full, 0.1,
-              std::to_string(static_cast<long>(changed * 1e6)) + " us");
+  bench.Print("10 updates and their load, against a full load", changed.yardsticks / full.yardsticks, 0.1,
+              std::to_string(static_cast<long>(changed.seconds * 1e6)) + " us");
 }
 
 BENCH_CASE(item_history) {
@@ -220,7 +220,7 @@ BENCH_CASE(item_growth) {
   const auto times = [&](long item_count, long postings) {
     FillPostings(bench, items = item_count, postings);
     std::vector<double> seconds;
-    for (const Job& job : jobs) seconds.push_back(bench.Measure(1, job.repeats, job.work));
+    for (const Job& job : jobs) seconds.push_back(bench.Measure(1, job.repeats, job.work).yardsticks);
     return seconds;
   };
   const std::vector<double> base = times(100, 400), more_items = times(400, 400), more_postings = times(100, 1600);

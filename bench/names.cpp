@@ -1,5 +1,7 @@
 #include <kavro/names/customer.h>
-#include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "bench.h"
 
@@ -104,9 +106,13 @@ constexpr const char* kListQuery =
     "USING (customer_id) CROSS JOIN abmc_contacts ON name_id = u.customer_id AND expired_date IS NULL "
     "ORDER BY u.customer_id";
 
-double HeapMegabytes() {
-  const struct mallinfo2 heap = mallinfo2();
-  return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
+/// The memory that the process has in use. A list's rows lie in pages of their own, so that this grows by what the list
+/// holds, whatever the allocator has kept from before.
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  size_t size = 0, resident = 0;
+  statm >> size >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
 }  // namespace
@@ -125,16 +131,17 @@ BENCH_CASE(names) {
     Must(customer.Update(trans));
   };
 
-  const double few_add = bench.Measure(1, kFew, add);
-  const double few_load = bench.Measure(1, kFew, load);
-  const double few_update = bench.Measure(1, kFew, update);
+  const double few_add = bench.Measure(1, kFew, add).yardsticks;
+  const double few_load = bench.Measure(1, kFew, load).yardsticks;
+  const double few_update = bench.Measure(1, kFew, update).yardsticks;
 
   bench.Mirror();
   PlainCustomers plain{bench.plain()};
-  const double many_add = bench.Compare("Add", 1.5, kFew + 1, kCount, add, [&](long id) { plain.Add(id); });
+  const double many_add = bench.Compare("Add", 1.5, kFew + 1, kCount, add, [&](long id) { plain.Add(id); }).yardsticks;
   bench.Mirror();
-  const double many_load = bench.Compare("Load", 1.5, 1, kCount, load, [&](long id) { plain.Load(id); });
-  const double many_update = bench.Compare("Update", 1.5, 1, kCount, update, [&](long id) { plain.Update(id); });
+  const double many_load = bench.Compare("Load", 1.5, 1, kCount, load, [&](long id) { plain.Load(id); }).yardsticks;
+  const double many_update =
+      bench.Compare("Update", 1.5, 1, kCount, update, [&](long id) { plain.Update(id); }).yardsticks;
   // With no level open a save is one unit, and so costs one commit, as it does in a level of its own.
   const auto update_in_a_level = [&](long id) {
     Must(trans->BeginTransaction() == 0);
@@ -149,22 +156,25 @@ BENCH_CASE(names) {
   PlainStatement list(bench.plain(), kListQuery);
   double megabytes = 0;
   const auto walk = [&](long) {
-    const double before = HeapMegabytes();
+    const double before = ResidentMegabytes();
     CustomerEDIterator* iterator = nullptr;
     CustomerEditList().Load(&iterator, trans);
-    megabytes = std::max(megabytes, HeapMegabytes() - before);
+    megabytes = std::max(megabytes, ResidentMegabytes() - before);
     Must(Bench::Count(iterator) == kCount);
   };
-  const double full = bench.Compare("list load and walk", 2, 1, 5, walk, [&](long) { list.Run(); });
+  const double full = bench.Compare("list load and walk", 2, 1, 5, walk, [&](long) { list.Run(); }).yardsticks;
   bench.Print("list, megabytes held", megabytes, 100);
 
   // The time includes the ten changes.
-  const double changed = bench.Measure(1, 9, [&](long round) {
-    for (long id = round; id <= kCount; id += kCount / 10) update(id);
-    CustomerEDIterator* iterator = nullptr;
-    CustomerEditList().LoadElementsByModTime(&iterator, trans);
-    Must(Bench::Count(iterator) == 10);
-  });
+  const double changed = bench
+                             .Measure(1, 9,
+                                      [&](long round) {
+                                        for (long id = round; id <= kCount; id += kCount / 10) update(id);
+                                        CustomerEDIterator* iterator = nullptr;
+                                        CustomerEditList().LoadElementsByModTime(&iterator, trans);
+                                        Must(Bench::Count(iterator) == 10);
+                                      })
+                             .yardsticks;
   bench.Print("load of 10 changed customers against a full load", changed / full, 0.1);
 }
 

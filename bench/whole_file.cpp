@@ -60,11 +60,13 @@ BENCH_CASE(whole_file) {
     Must(count > 0 && bench.trans()->Rollback() == 0);
   };
   AddCustomers(bench, 1, kFew);
-  const double few_detect = bench.Measure(1, 9, detect) / kFew;
-  const double few_clean_up = bench.Measure(1, 9, clean_up) / kFew;
+  const double few_detect = bench.Measure(1, 9, detect).yardsticks / kFew;
+  const double few_clean_up = bench.Measure(1, 9, clean_up).yardsticks / kFew;
   AddCustomers(bench, kFew + 1, kMany);
-  bench.Print("detection per name, 100,000 against 10,000", bench.Measure(1, 9, detect) / kMany / few_detect, 3);
-  bench.Print("clean-up per name, 100,000 against 10,000", bench.Measure(1, 9, clean_up) / kMany / few_clean_up, 3);
+  bench.Print("detection per name, 100,000 against 10,000", bench.Measure(1, 9, detect).yardsticks / kMany / few_detect,
+              3);
+  bench.Print("clean-up per name, 100,000 against 10,000",
+              bench.Measure(1, 9, clean_up).yardsticks / kMany / few_clean_up, 3);
 
   bench.Mirror();
   sqlite3_stmt* query = nullptr;

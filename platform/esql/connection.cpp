@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -104,16 +105,32 @@ long Connection::RunScript(const std::string& sql) {
 long Connection::Run(std::string_view sql, std::span<const Input> inputs, std::span<sqlvar> outputs) {
   return WithinMemory([&] {
     const Statement statement = Start(sql, inputs, /*copy=*/false);
-    if (!statement) return sqlcode;
-    if (failed_ && !sqlite3_stmt_readonly(statement->handle.get())) return RefuseAsFailed();
-    return statement->uses_clock ? ExecuteStamped(statement, outputs) : Execute(statement, outputs);
+    return statement ? Finish(statement, outputs) : sqlcode;
   });
 }
 
-Statement Connection::Prepare(std::string_view sql) {
+long Connection::Finish(const Statement& statement, std::span<sqlvar> outputs) {
+  if (failed_ && !sqlite3_stmt_readonly(statement->handle.get())) return RefuseAsFailed();
+  return statement->uses_clock ? ExecuteStamped(statement, outputs) : Execute(statement, outputs);
+}
+
+unsigned long Connection::NextSerial() {
+  static std::atomic<unsigned long> serial = 0;
+  return ++serial;
+}
+
+Statement Connection::Prepare(std::string_view sql, HeldStatement* held) {
+  if (held && held->connection == serial_ && held->generation == generation_) {
+    auto* statement = static_cast<Prepared*>(held->statement);
+    if (!statement->in_use) {
+      statement->in_use = true;
+      return Statement(statement);
+    }
+  }
   const auto known = cache_.find(sql);
   if (known != cache_.end() && !known->second.in_use) {
     known->second.in_use = true;
+    if (held) *held = {serial_, generation_, &known->second};
     return Statement(&known->second);
   }
 
@@ -133,12 +150,24 @@ Statement Connection::Prepare(std::string_view sql) {
                     .cached = known == cache_.end(),
                     .in_use = true};
   if (!prepared.cached) return Statement(new Prepared(std::move(prepared)));
-  if (cache_.size() >= kCacheLimit) std::erase_if(cache_, [](const auto& entry) { return !entry.second.in_use; });
-  return Statement(&cache_.emplace(sql, std::move(prepared)).first->second);
+  if (cache_.size() >= kCacheLimit && std::erase_if(cache_, [](const auto& entry) { return !entry.second.in_use; })) {
+    ++generation_;
+  }
+  Prepared* cached = &cache_.emplace(sql, std::move(prepared)).first->second;
+  if (held) *held = {serial_, generation_, cached};
+  return Statement(cached);
 }
 
 Statement Connection::Start(std::string_view sql, std::span<const Input> inputs, bool copy) {
-  Statement statement = Prepare(sql);
+  Statement statement = Open(sql);
+  if (!statement) return nullptr;
+  CheckParameterCount(statement, inputs.size());
+  for (size_t i = 0; i < inputs.size() && sqlcode == 0; ++i) BindParameter(statement, i, inputs[i], copy);
+  return sqlcode == 0 ? std::move(statement) : nullptr;
+}
+
+Statement Connection::Open(std::string_view sql, HeldStatement* held) {
+  Statement statement = Prepare(sql, held);
   if (!statement) return nullptr;
   sqlite3_stmt* handle = statement->handle.get();
   if (Util::CallbackScope::Depth() > 0 && !sqlite3_stmt_readonly(handle)) {
@@ -147,23 +176,30 @@ Statement Connection::Start(std::string_view sql, std::span<const Input> inputs,
   }
   if (UnitAwaited() && StartUnit(unit_ == Unit::kAwaited && sqlite3_stmt_readonly(handle)) < 0) return nullptr;
   sqlcode = 0;
-  if (std::cmp_not_equal(sqlite3_bind_parameter_count(handle), inputs.size())) {
-    Fail(kStatementFailed, "the statement has another number of parameters");
+  return statement;
+}
+
+long Connection::CheckParameterCount(const Statement& statement, size_t count) {
+  if (std::cmp_not_equal(sqlite3_bind_parameter_count(statement->handle.get()), count)) {
+    return Fail(kStatementFailed, "the statement has another number of parameters");
   }
-  for (size_t i = 0; i < inputs.size() && sqlcode == 0; ++i) {
-    Input input = inputs[i];
-    if (!std::in_range<int>(input.integer)) Fail(kOutOfRange, "a number does not fit 32 bits");
-    if (!input.bytes.empty() && i < statement->casts.size()) {
-      if (const std::optional<Conversion>& cast = statement->casts[i]) {
-        const Refusal refusal = cast->Apply(input.bytes, statement->converted[i]);
-        if (refusal.sqlcode != 0) Fail(refusal.sqlcode, refusal.message);
-        input = statement->converted[i];
-      }
+  return sqlcode;
+}
+
+long Connection::BindParameter(const Statement& statement, size_t index, const Input& given, bool copy) {
+  Input input = given;
+  if (!std::in_range<int>(input.integer)) Fail(kOutOfRange, "a number does not fit 32 bits");
+  if (!input.bytes.empty() && index < statement->casts.size()) {
+    if (const std::optional<Conversion>& cast = statement->casts[index]) {
+      const Refusal refusal = cast->Apply(input.bytes, statement->converted[index]);
+      if (refusal.sqlcode != 0) Fail(refusal.sqlcode, refusal.message);
+      input = statement->converted[index];
     }
-    const int result = Bind(handle, static_cast<int>(i + 1), input, copy ? SQLITE_TRANSIENT : SQLITE_STATIC);
-    if (result != SQLITE_OK) FailWith(result);
   }
-  return sqlcode == 0 ? std::move(statement) : nullptr;
+  const int result =
+      Bind(statement->handle.get(), static_cast<int>(index + 1), input, copy ? SQLITE_TRANSIENT : SQLITE_STATIC);
+  if (result != SQLITE_OK) FailWith(result);
+  return sqlcode;
 }
 
 long Connection::Step(const Statement& statement) {

@@ -60,6 +60,13 @@ class Connection : public SQLCA {
   long Run(std::string_view sql, std::span<const Input> inputs = {}, std::span<sqlvar> outputs = {});
   /// Prepares and binds; null on failure. Texts are copied only with `copy`.
   Statement Start(std::string_view sql, std::span<const Input> inputs, bool copy);
+  /// Start's steps: prepares, or takes what `held` holds, and checks that the statement may run now; then binds the
+  /// parameter at `index`, and checks at last that they were all given.
+  Statement Open(std::string_view sql, HeldStatement* held = nullptr);
+  long BindParameter(const Statement& statement, size_t index, const Input& input, bool copy);
+  long CheckParameterCount(const Statement& statement, size_t count);
+  /// Runs a started statement as Run does.
+  long Finish(const Statement& statement, std::span<sqlvar> outputs);
   /// 0 on a row, kNotFound at the end.
   long Step(const Statement& statement);
   long Fetch(const Statement& statement, std::span<sqlvar> outputs);
@@ -120,7 +127,7 @@ class Connection : public SQLCA {
     }
   }
 
-  Statement Prepare(std::string_view sql);
+  Statement Prepare(std::string_view sql, HeldStatement* held);
   long Execute(const Statement& statement, std::span<sqlvar> outputs);
   long Stage(const Statement& statement, std::span<sqlvar> outputs);
   void Deliver(std::span<sqlvar> outputs);
@@ -138,6 +145,10 @@ class Connection : public SQLCA {
   long StartUnit(bool reading);
 
   sqlite3* db_ = nullptr;
+  /// What a HeldStatement is checked against: this connection, and how often its cache has dropped statements.
+  const unsigned long serial_ = NextSerial();
+  unsigned long generation_ = 0;
+  static unsigned long NextSerial();
   std::unordered_map<std::string, Prepared, TextHash, std::equal_to<>> cache_;
   std::string message_;
   long function_sqlcode_ = 0;

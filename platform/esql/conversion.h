@@ -19,8 +19,15 @@ struct Conversion {
   size_t precision = 0;
   size_t scale = 0;
 
-  /// Gives `canonical` the stored form of a text that is not empty.
+  /// Gives `canonical` the stored form of a text that is not empty. The usual texts take a short way that builds no
+  /// string but `canonical`, which keeps its room from one call to the next.
   Refusal Apply(std::string_view text, std::string& canonical) const;
+  /// The same by the general way alone, which the short one must agree with.
+  Refusal ApplyInGeneral(std::string_view text, std::string& canonical) const;
+
+ private:
+  /// False where the text is not one of the usual ones.
+  bool ApplyUsual(std::string_view text, std::string& canonical, Refusal& refusal) const;
 };
 
 }  // namespace ESQL

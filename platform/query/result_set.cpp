@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -15,11 +16,25 @@
 namespace DQE {
 namespace {
 
+constexpr size_t kHugePage = 2 << 20;
+
+/// Frees a chunk's bytes: `size` of them, which are mapped when there are kHugePage or more.
+struct Release {
+  size_t size;
+  void operator()(char* bytes) const {
+    if (size < kHugePage) {
+      std::free(bytes);
+    } else {
+      munmap(bytes, size);
+    }
+  }
+};
+
 /// Rows that lie together. The first chunk is small. The others are huge pages, where the system has them: the faults
-/// of touching small pages would be a third of a large load's time.
+/// of touching small pages would be a third of a large load's time. They are mapped apart from the heap, so that a
+/// list holds what it uses, and gives it back to the system when it goes.
 struct Chunk {
   static constexpr size_t kSmall = 64 << 10;
-  static constexpr size_t kHugePage = 2 << 20;
 
   /// Leaves room for a usual row; a longer one makes its chunk grow.
   bool IsFull() const { return size + kSmall / 4 > capacity; }
@@ -32,16 +47,26 @@ struct Chunk {
   }
 
   void Reserve(size_t room) {
-    auto* larger =
-        static_cast<char*>(std::aligned_alloc(room < kHugePage ? alignof(std::max_align_t) : kHugePage, room));
+    char* larger = room < kHugePage ? static_cast<char*>(std::malloc(room)) : MapAligned(room);
     if (!larger) throw std::bad_alloc();
-    if (room >= kHugePage) madvise(larger, room, MADV_HUGEPAGE);
     std::copy_n(bytes.get(), size, larger);
-    bytes.reset(larger);
+    bytes = std::unique_ptr<char[], Release>(larger, Release{room});
     capacity = room;
   }
 
-  std::unique_ptr<char[], void (*)(void*)> bytes{nullptr, std::free};
+  /// `room` bytes at a multiple of kHugePage, a multiple of it itself.
+  static char* MapAligned(size_t room) {
+    void* mapped = mmap(nullptr, room + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) return nullptr;
+    char* start = static_cast<char*>(mapped);
+    const size_t lead = (kHugePage - reinterpret_cast<uintptr_t>(start) % kHugePage) % kHugePage;
+    if (lead > 0) munmap(start, lead);
+    munmap(start + lead + room, kHugePage - lead);
+    madvise(start + lead, room, MADV_HUGEPAGE);
+    return start + lead;
+  }
+
+  std::unique_ptr<char[], Release> bytes{nullptr, Release{0}};
   size_t size = 0;
   size_t capacity = 0;
 };
@@ -56,7 +81,7 @@ class ResultSet final : public IResultSetIterator, IDBResultSetRow, IDBColumnVal
   bool Append(sqlite3_stmt* row) {
     columns_ = sqlite3_column_count(row);
     if (chunks_.empty()) chunks_.emplace_back().Reserve(Chunk::kSmall);
-    if (chunks_.back().IsFull()) chunks_.emplace_back().Reserve(Chunk::kHugePage);
+    if (chunks_.back().IsFull()) chunks_.emplace_back().Reserve(kHugePage);
     Chunk& chunk = chunks_.back();
     for (int column = 0; column < columns_; ++column) {
       sqlite3_value* value = sqlite3_column_value(row, column);

@@ -43,6 +43,18 @@ Status Execute(DMTransaction* trans, const StatementCodes& codes, std::string_vi
   return Conclude(trans, sqlca, codes, where);
 }
 
+Status ExecuteHeld(DMTransaction* trans, const StatementCodes& codes, ESQL::HeldStatement& held, std::string_view sql,
+                   FunctionRef<void(ESQL::Binding&)> bind, std::span<Output> outputs, const SourceContext& where) {
+  SQLCA* sqlca = trans ? trans->GetSQLCA() : nullptr;
+  if (!sqlca) return Report(codes.no_connection, where);
+  {
+    ESQL::Binding binding(sqlca, held, sql);
+    bind(binding);
+    binding.Run(outputs);
+  }
+  return Conclude(trans, sqlca, codes, where);
+}
+
 Status Execute(DMTransaction* trans, const StatementCodes& codes, std::string_view sql,
                std::initializer_list<Input> inputs, std::initializer_list<Output> outputs, const SourceContext& where) {
   std::vector<Output> variables(outputs);

@@ -58,6 +58,11 @@ constexpr StatementCodes VelmarStatement(Util::StatusCode failed) { return {fail
 Status Execute(DMTransaction* trans, const StatementCodes& codes, std::string_view sql, std::span<const Input> inputs,
                std::span<Output> outputs, const SourceContext& where = SourceContext::Current());
 
+/// The same for a statement that `held` keeps prepared, whose parameters `bind` gives one by one.
+Status ExecuteHeld(DMTransaction* trans, const StatementCodes& codes, ESQL::HeldStatement& held, std::string_view sql,
+                   FunctionRef<void(ESQL::Binding&)> bind, std::span<Output> outputs,
+                   const SourceContext& where = SourceContext::Current());
+
 /// Execute(trans, codes, "SELECT a, b FROM t WHERE id = ?", {id}, {a, b})
 Status Execute(DMTransaction* trans, const StatementCodes& codes, std::string_view sql,
                std::initializer_list<Input> inputs = {}, std::initializer_list<Output> outputs = {},

@@ -138,6 +138,30 @@ void TableBase::Build() {
   insert_.sql = "INSERT INTO " + table + " (" + inserted + ") VALUES (" + values + ")";
   update_.sql = "UPDATE " + table + " SET " + assignments + where;
   delete_ = "DELETE FROM " + table + where;
+  trims_apart_ = std::ranges::any_of(columns_, [](const Column& column) { return bool(column.adjust); });
+  PlanWrite(insert_, Column::kInsert);
+  PlanWrite(update_, Column::kUpdate);
+}
+
+void TableBase::PlanWrite(Plan& plan, Column::Use use) const {
+  const auto is_trimmed = [](const Column& column) {
+    return column.type == Output::kString && column.size > 0 && column.trimmed;
+  };
+  for (const size_t index : plan.columns) {
+    const Column& column = columns_[index];
+    plan.bound.push_back({.type = column.type,
+                          .offset = column.offset,
+                          .size = column.size,
+                          .column = index,
+                          .null_when_blank = (column.null_in & use) != 0,
+                          .trimmed = is_trimmed(column),
+                          .adjusted = bool(column.adjust)});
+  }
+  for (size_t i = 0; i < columns_.size(); ++i) {
+    if (is_trimmed(columns_[i]) && std::ranges::find(plan.columns, i) == plan.columns.end()) {
+      plan.trimmed_apart.push_back(i);
+    }
+  }
 }
 
 Status TableBase::Load(void* row, Keys keys, FunctionRef<void()> clear, DMTransaction* trans,
@@ -158,20 +182,37 @@ Status TableBase::Load(void* row, Keys keys, FunctionRef<void()> clear, DMTransa
   return Reading(codes_.check, trans, body, where);
 }
 
+// Unless a column's rule may read another column, the columns that a write binds are trimmed as they are bound, and
+// the others before.
+
 Status TableBase::Add(void* row, DMTransaction* trans, const SourceContext& where) const {
   const auto body = [&](DMTransaction* held) {
-    TrimFields(row);
-    KAVRO_TRY(TakeAbmId(row, held));
-    return DBWrite(Write::kInsert, row, held, where);
+    const bool trim_bound = !trims_apart_;
+    if (trim_bound) {
+      for (const size_t index : insert_.trimmed_apart) DBTrim(static_cast<char*>(row) + columns_[index].offset);
+    } else {
+      TrimFields(row);
+    }
+    if (Status taken = TakeAbmId(row, held); taken.Failed()) {
+      if (trim_bound) TrimFields(row);
+      return taken;
+    }
+    return BindAndRun(Write::kInsert, row, trim_bound, held, where);
   };
   return Operation(codes_.check, trans, body, where);
 }
 
 Status TableBase::Update(void* row, Keys keys, DMTransaction* trans, const SourceContext& where) const {
   const auto body = [&](DMTransaction* held) {
-    TrimFields(row);
+    // Keys that are given are set after the trim, and so are not trimmed.
+    const bool trim_bound = !trims_apart_ && keys.size() == 0;
+    if (trim_bound) {
+      for (const size_t index : update_.trimmed_apart) DBTrim(static_cast<char*>(row) + columns_[index].offset);
+    } else {
+      TrimFields(row);
+    }
     KAVRO_TRY(SetKeys(row, keys));
-    return DBWrite(Write::kUpdate, row, held, where);
+    return BindAndRun(Write::kUpdate, row, trim_bound, held, where);
   };
   return Operation(codes_.check, trans, body, where);
 }
@@ -227,18 +268,51 @@ Status TableBase::DBLoad(void* row, DMTransaction* trans, const SourceContext& w
 }
 
 Status TableBase::DBWrite(Write write, const void* row, DMTransaction* trans, const SourceContext& where) const {
+  return BindAndRun(write, const_cast<void*>(row), /*trim=*/false, trans, where);  // which leaves it as it is
+}
+
+Status TableBase::BindAndRun(Write write, void* row, bool trim, DMTransaction* trans,
+                             const SourceContext& where) const {
   const bool inserting = write == Write::kInsert;
   const Plan& plan = inserting ? insert_ : update_;
-  const char* bytes = static_cast<const char*>(row);
-  std::vector<Input> inputs;
-  inputs.reserve(plan.columns.size());
-  for (const size_t index : plan.columns) {
-    const Column& column = columns_[index];
-    const Input value =
-        WithNullRule(column, inserting ? Column::kInsert : Column::kUpdate, MemberValue(column, bytes + column.offset));
-    inputs.push_back(column.adjust ? column.adjust(bytes, write, value) : value);
-  }
-  return Execute(trans, inserting ? codes_.add : codes_.update, plan.sql, inputs, std::span<Output>(), where);
+  char* bytes = static_cast<char*>(row);
+  const auto bind = [&](ESQL::Binding& binding) {
+    for (const Bound& bound : plan.bound) {
+      char* member = bytes + bound.offset;
+      Input value;
+      switch (bound.type) {
+        case Output::kLong:
+          value = Read<long>(member);
+          break;
+        case Output::kInt:
+          value = Read<int>(member);
+          break;
+        case Output::kShort:
+          value = long{Read<short>(member)};
+          break;
+        case Output::kFloat:
+          value = Read<float>(member);
+          break;
+        case Output::kBinary:
+          value = {{member, bound.size}, Input::kBinary};
+          break;
+        default: {
+          size_t length = bound.size > 0 && *member ? strnlen(member, bound.size) : 0;
+          // DBTrim reads to the end of the text, which a full member does not have.
+          if (trim && bound.trimmed && length > 0 &&
+              (member[0] == ' ' || member[length - 1] == ' ' || length == bound.size)) {
+            DBTrim(member);
+            length = *member ? strnlen(member, bound.size) : 0;
+          }
+          value = std::string_view(member, length);
+        }
+      }
+      if (bound.null_when_blank && IsBlank(value)) value = Input();
+      binding.Bind(bound.adjusted ? columns_[bound.column].adjust(bytes, write, value) : value);
+    }
+  };
+  return ExecuteHeld(trans, inserting ? codes_.add : codes_.update, plan.held, plan.sql, bind, std::span<Output>(),
+                     where);
 }
 
 Status TableBase::DeleteRow(const void* row, DMTransaction* trans, const SourceContext& where) const {

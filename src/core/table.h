@@ -84,13 +84,30 @@ class TableBase {
  private:
   friend class JoinBase;
 
-  /// A statement's text and the columns that it binds or reads, in order.
+  /// How a write binds one column straight from the row: NULL rule, trim and the record's own rule folded in.
+  struct Bound {
+    Output::Type type;
+    size_t offset;
+    size_t size;
+    size_t column;
+    bool null_when_blank;
+    bool trimmed;
+    bool adjusted;
+  };
+  /// A statement's text and the columns that it binds or reads, in order, with the statement once it has run.
   struct Plan {
     std::string sql;
     std::vector<size_t> columns;
+    std::vector<Bound> bound{};
+    /// The trimmed columns that a write which trims as it binds does not bind.
+    std::vector<size_t> trimmed_apart{};
+    mutable ESQL::HeldStatement held{};
   };
 
   void Build();
+  void PlanWrite(Plan& plan, Column::Use use) const;
+  /// Binds and runs a write. With `trim`, it first trims the row as TrimFields does.
+  Status BindAndRun(Write write, void* row, bool trim, DMTransaction* trans, const SourceContext& where) const;
   Status DeleteWhere(std::span<const Input> keys, DMTransaction* trans, const SourceContext& where) const;
   std::vector<Input> KeysOf(const void* row) const;
   void AddOutputs(void* row, const std::vector<size_t>& columns, std::vector<Output>& outputs) const;
@@ -99,6 +116,8 @@ class TableBase {
   std::vector<Column> columns_;
   std::string condition_;
   std::vector<size_t> keys_;
+  /// Whether a rule of a column may read what another column holds, so that the row is trimmed before any is bound.
+  bool trims_apart_ = false;
   Plan select_;
   Plan insert_;
   Plan update_;

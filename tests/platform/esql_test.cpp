@@ -124,3 +124,28 @@ TEST_F(EsqlTest, ACursorSurvivesItsOwnTextAndAFloodOfOthers) {
 }
 
 }  // namespace
+
+namespace {
+
+/// A statement that the caller holds runs as the same text would, also once the cache has dropped it, and after the
+/// file has been opened again.
+TEST_F(EsqlTest, AHeldStatementOutlivesTheCacheAndTheConnection) {
+  ASSERT_EQ(Run("CREATE TABLE held (id INT, amount TEXT)"), 0);
+  ESQL::HeldStatement held;
+  const auto insert = [&](long id, const char* amount) {
+    ESQL::Binding binding(trans->GetSQLCA(), held, "INSERT INTO held VALUES (?, CAST(? AS NUMERIC(20,5)))");
+    binding.Integer(id);
+    binding.Text(amount);
+    return binding.Run();
+  };
+  EXPECT_EQ(insert(1, "12.5"), 0);
+  for (int i = 0; i < 1100; ++i) ASSERT_EQ(Run("SELECT " + std::to_string(i)), 0);
+  EXPECT_EQ(insert(2, "-0.000004"), 0);
+  EXPECT_EQ(insert(3, "x"), ESQL::kConversionFailed);
+  EXPECT_EQ(insert(1L << 40, "1"), ESQL::kOutOfRange);
+  Reopen();
+  EXPECT_EQ(insert(4, "7"), 0);
+  EXPECT_EQ(Value("group_concat(id || ':' || amount, ' ') FROM held"), "1:12.50000 2:0.00000 4:7.00000");
+}
+
+}  // namespace

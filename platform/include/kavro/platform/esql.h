@@ -89,6 +89,38 @@ struct sqlvar {
 
 struct Cursor;
 
+/// Where a caller keeps a statement of its own, so that from its second run on it is found without its text. The
+/// runtime fills it in, and knows when what it holds has gone.
+struct HeldStatement {
+  unsigned long connection = 0;
+  unsigned long generation = 0;
+  void* statement = nullptr;
+};
+
+/// Runs one statement as dbpp_prepare_exec_drop does, with its parameters bound one by one, in order, straight from
+/// where the caller keeps them: a text must last until Run. After the first failure the calls do nothing.
+class KAVRO_API Binding {
+ public:
+  Binding(SQLCA* sqlca, HeldStatement& held, std::string_view sql);
+  Binding(const Binding&) = delete;
+  Binding& operator=(const Binding&) = delete;
+  ~Binding();
+
+  void Bind(const Input& input);
+  void Null() { Bind(Input()); }
+  void Integer(long value) { Bind(Input(value)); }
+  void Float(float value) { Bind(Input(value)); }
+  void Text(std::string_view text) { Bind(Input(text)); }
+  void Binary(std::string_view bytes) { Bind(Input(bytes, Input::kBinary)); }
+  /// Answers the SQLCODE, which it also leaves in the communication area.
+  long Run(std::span<sqlvar> outputs = {});
+
+ private:
+  SQLCA* sqlca_;
+  alignas(void*) unsigned char statement_[sizeof(void*)];  ///< the runtime's handle of the statement in use
+  size_t bound_ = 0;
+};
+
 /// Runs one statement. With outputs it must find one row; they are written only when it succeeds.
 KAVRO_API void dbpp_prepare_exec_drop(SQLCA* sqlca, std::string_view sql, std::span<const Input> inputs,
                                       std::span<sqlvar> outputs);

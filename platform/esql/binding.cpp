@@ -1,0 +1,49 @@
+#include <kavro/platform/esql.h>
+
+#include <new>
+
+#include "esql/connection.h"
+
+namespace ESQL {
+namespace {
+
+static_assert(sizeof(Statement) == sizeof(void*) && alignof(Statement) <= alignof(void*));
+
+Statement& StatementIn(unsigned char* storage) { return *std::launder(reinterpret_cast<Statement*>(storage)); }
+
+}  // namespace
+
+Binding::Binding(SQLCA* sqlca, HeldStatement& held, std::string_view sql) : sqlca_(sqlca) {
+  auto* connection = static_cast<Connection*>(sqlca);
+  Statement& statement = *new (statement_) Statement();
+  try {
+    statement = connection->Open(sql, &held);
+  } catch (const std::bad_alloc&) {
+    connection->Fail(kOutOfMemory, "out of memory");
+  }
+}
+
+Binding::~Binding() { StatementIn(statement_).~Statement(); }
+
+void Binding::Bind(const Input& input) {
+  if (!StatementIn(statement_) || sqlca_->sqlcode != 0) return;
+  auto* connection = static_cast<Connection*>(sqlca_);
+  try {
+    connection->BindParameter(StatementIn(statement_), bound_++, input, /*copy=*/false);
+  } catch (const std::bad_alloc&) {
+    connection->Fail(kOutOfMemory, "out of memory");
+  }
+}
+
+long Binding::Run(std::span<sqlvar> outputs) {
+  auto* connection = static_cast<Connection*>(sqlca_);
+  if (!StatementIn(statement_) || sqlca_->sqlcode != 0) return sqlca_->sqlcode;
+  try {
+    if (connection->CheckParameterCount(StatementIn(statement_), bound_) != 0) return sqlca_->sqlcode;
+    return connection->Finish(StatementIn(statement_), outputs);
+  } catch (const std::bad_alloc&) {
+    return connection->Fail(kOutOfMemory, "out of memory");
+  }
+}
+
+}  // namespace ESQL
