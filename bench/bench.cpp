@@ -137,10 +137,12 @@ std::vector<double> Bench::Medians(long first, long last, const std::vector<cons
       const double start = Now();
       for (long id = begin; id < end; ++id) (*sides[side])(id);
       times[side].push_back((Now() - start) / static_cast<double>(end - begin));
-      // Right after the first side, for a quarter of its time: a disturbance of the machine slows both alike.
-      if (side == 0 && yardsticks) {
-        const double took = times[0].back() * static_cast<double>(end - begin);
-        measured.push_back(times[0].back() / Yardstick(took / 4));
+      // Right after each side, for a quarter of its time, so that each side runs after the same work: a disturbance
+      // of the machine slows the first side and its yardstick alike.
+      if (yardsticks) {
+        const double took = times[side].back() * static_cast<double>(end - begin);
+        const double yardstick = Yardstick(took / 4);
+        if (side == 0) measured.push_back(times[0].back() / yardstick);
       }
     }
   }

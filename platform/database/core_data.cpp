@@ -15,10 +15,11 @@ bool abm_seeded = false;
 
 }  // namespace
 
-DMFieldPlaces::DMFieldPlaces(size_t object_size) : first_(object_size, static_cast<unsigned char>(kNone)) {}
+DMFieldPlaces::DMFieldPlaces(size_t object_size)
+    : size_(object_size), first_(object_size, static_cast<unsigned char>(kNone)) {}
 
 unsigned DMFieldPlaces::BitOf(size_t offset, size_t size, Kind kind) noexcept {
-  if (offset >= first_.size() || size > first_.size() - offset) return kNone;
+  if (offset >= size_ || size > size_ - offset) return kNone;
   unsigned char* link = &first_[offset];
   for (; *link != kNone; link = &places_[*link].next) {
     const Place& place = places_[*link];

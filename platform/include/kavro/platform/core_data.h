@@ -30,15 +30,16 @@ class KAVRO_API DMFieldPlaces {
   unsigned BitOf(size_t offset, size_t size, Kind kind) noexcept;
   /// The same for a place that has its bit already, and kNone for any other.
   unsigned Known(size_t offset, size_t size, Kind kind) const {
-    if (offset >= first_.size()) return kNone;
+    if (offset >= size_) return kNone;
     const unsigned bit = first_[offset];
     return bit != kNone && places_[bit].size == size && places_[bit].kind == kind ? bit : kNone;
   }
   const Place& operator[](unsigned bit) const { return places_[bit]; }
   /// The size of an object of the type.
-  size_t size() const { return first_.size(); }
+  size_t size() const { return size_; }
 
  private:
+  size_t size_;
   std::vector<unsigned char> first_;  ///< by offset
   std::array<Place, kNone> places_{};
   unsigned count_ = 0;
