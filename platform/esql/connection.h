@@ -140,6 +140,7 @@ class Connection : public SQLCA {
   long StoreClock();
   long RollbackAll();
   long CommitAll();
+  long WriteOverFailedCommit();
   long Begin(const char* outermost_sql);
   /// Begins the awaited unit, for a statement that reads or one that writes.
   long StartUnit(bool reading);

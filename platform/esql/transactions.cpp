@@ -38,10 +38,30 @@ long Connection::Commit() {
 }
 
 long Connection::CommitAll() {
-  if ((clock_pending_ && StoreClock() < 0) || Run("COMMIT") < 0) return sqlcode;
+  if (clock_pending_ && StoreClock() < 0) return sqlcode;
+  if (Run("COMMIT") < 0) return sqlite3_get_autocommit(db_) ? WriteOverFailedCommit() : sqlcode;
   clock_pending_ = false;
   levels_.pop_back();
   return sqlcode;
+}
+
+/// A COMMIT whose sync failed has written the whole of its record to the log all the same, and the recovery after a
+/// crash would find it there. The next commit writes over it, so one that changes nothing is made at once: SQLite
+/// writes no page that a statement leaves as it was, so the clock gains a blank and loses it again. Should that commit
+/// fail too, the outcome is unknown. A full disk fails a write, before the record is whole, and needs no such commit.
+long Connection::WriteOverFailedCommit() {
+  if (sqlcode == kDiskFull) return sqlcode;
+  const long failure = sqlcode;
+  std::string message = std::move(message_);
+  if (RunScript("BEGIN IMMEDIATE") == 0) {
+    if (RunScript("UPDATE kavro_file SET clock = clock || ' '; "
+                  "UPDATE kavro_file SET clock = substr(clock, 1, length(clock) - 1); COMMIT") == 0) {
+      message_ = std::move(message);
+      return sqlcode = failure;
+    }
+    if (!sqlite3_get_autocommit(db_)) RunScript("ROLLBACK");
+  }
+  return Fail(kOutcomeUnknown, "the commit failed, and what it was to store may yet be found after a crash");
 }
 
 long Connection::Rollback() {

@@ -127,7 +127,7 @@ Status Framed(FunctionRef<Status()> body, const char* operation, const SourceCon
       if (const long ended = file->EndOperation(status.Succeeded()); ended < 0 && status.Succeeded()) {
         if (operation) Util::LogFailure()("OBJ_LOCK_ERROR: Commit() failed with code=%ld in %s.", ended, operation);
         status = WithoutExceptions([&] {
-          Status failed = kTransactionFailure;
+          Status failed = ended == ESQL::kOutcomeUnknown ? kCommitOutcomeUnknown : kTransactionFailure;
           failed.SetStatusCode(ended);
           failed.SetAttribute("DMExtendedError", ended);
           return failed;
@@ -209,7 +209,7 @@ Status Atomically(DMTransaction* trans, FunctionRef<Status()> steps, const char*
   const auto succeeds = [&](const char* call, long result) {
     if (result >= 0) return true;
     if (operation) Util::LogFailure()("OBJ_LOCK_ERROR: %s() failed with code=%ld in %s.", call, result, operation);
-    if (status.Succeeded()) status = kTransactionFailure;
+    if (status.Succeeded()) status = result == ESQL::kOutcomeUnknown ? kCommitOutcomeUnknown : kTransactionFailure;
     status.SetStatusCode(result);
     status.SetAttribute(kExtendedError, result);
     return false;

@@ -52,6 +52,19 @@ bool IsLoaded(const Status& load) {
 
 }  // namespace
 
+template <class Save>
+Status Element::KeepingDefaultOnFailure(const Save& save) {
+  char named[kAbmIdSize];
+  std::memcpy(named, row_.ship_to_abm_id, kAbmIdSize);
+  Status status = save();
+  if (status.Failed() && std::strcmp(named, row_.ship_to_abm_id) != 0) {
+    // The address keeps what the failed save gave it, so it stays the default by what it holds, as a new one is.
+    if (const KAVROShipToEditElement* chosen = ship_tos_.FindEverAdded(row_.ship_to_abm_id)) pending_default_ = *chosen;
+    std::memcpy(row_.ship_to_abm_id, named, kAbmIdSize);
+  }
+  return status;
+}
+
 Status Element::Load(long id, DMTransaction* trans) {
   return LoadName(*this, row_, id, trans, [&](DMTransaction* held) {
     KAVRO_TRY_ROW(kCustomers.DBLoad(row_, held));
@@ -79,27 +92,31 @@ Status Element::LoadChildren(DMTransaction* trans) {
 }
 
 Status Element::Add(DMTransaction* trans) {
-  return Listing::Added(*this, Operation(Check::kUsable, trans, [&](DMTransaction* held) {
-    KAVRO_TRY(SaveShipTos(held));
-    row_.company_id = 0;
-    KAVRO_TRY(kCustomers.user.TakeAbmId(row_, held));
-    KAVRO_TRY(kCustomers.user.DBAdd(row_, held));
-    KAVRO_TRY(StillValid(held));
-    KAVRO_TRY(custom_fields_.Update(row_.abm_id, held));
-    KAVRO_TRY(StillValid(held));
-    KAVRO_TRY(kCustomers.AddContacts(*this, held));
-    return kCustomers.FinishAdd(row_, changed_, held);
-  }));
+  return KeepingDefaultOnFailure([&] {
+    return Listing::Added(*this, Operation(Check::kUsable, trans, [&](DMTransaction* held) {
+      KAVRO_TRY(SaveShipTos(held));
+      row_.company_id = 0;
+      KAVRO_TRY(kCustomers.user.TakeAbmId(row_, held));
+      KAVRO_TRY(kCustomers.user.DBAdd(row_, held));
+      KAVRO_TRY(StillValid(held));
+      KAVRO_TRY(custom_fields_.Update(row_.abm_id, held));
+      KAVRO_TRY(StillValid(held));
+      KAVRO_TRY(kCustomers.AddContacts(*this, held));
+      return kCustomers.FinishAdd(row_, changed_, held);
+    }));
+  });
 }
 
 Status Element::Update(DMTransaction* trans) {
   if (Listing::IsListed(*this)) return SaveListed(*this, trans);
-  return Operation(Check::kUsable, trans, [&](DMTransaction* held) {
-    row_.company_id = 0;
-    if (!row_.is_deleted) KAVRO_TRY(SaveShipTos(held));
-    return kCustomers.Update(*this, held, [&](const Status& so_far) {
-      KAVRO_TRY(StillValid(held));
-      return so_far;
+  return KeepingDefaultOnFailure([&] {
+    return Operation(Check::kUsable, trans, [&](DMTransaction* held) {
+      row_.company_id = 0;
+      if (!row_.is_deleted) KAVRO_TRY(SaveShipTos(held));
+      return kCustomers.Update(*this, held, [&](const Status& so_far) {
+        KAVRO_TRY(StillValid(held));
+        return so_far;
+      });
     });
   });
 }
@@ -222,7 +239,6 @@ Status Element::SaveShipTos(DMTransaction* trans) {
   Status status;
   if (ship_tos_.IsDirty()) status = ship_tos_.Save(row_.root_id, KAVROShipToList::Unseen::kKeep, trans);
 
-  // Also after a failure: the abm id that the address took on the way is what the next try finds it by.
   const char* abm_id = chosen ? KAVROShipToList::LastAbmId(*chosen) : "";
   if (*abm_id && std::strcmp(abm_id, row_.ship_to_abm_id) != 0) SetShipToAbmId(abm_id);
   return status;

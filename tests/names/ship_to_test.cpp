@@ -320,6 +320,38 @@ TEST_F(CustomerShipToTest, NewAddressesStayNewUntilASaveStands) {
   EXPECT_EQ(Default(), "c");
 }
 
+TEST_F(CustomerShipToTest, AFailedSaveLeavesTheDefaultAsTheCallerLeftItAndTheRetryStoresItOnce) {
+  for (const bool level_zero : {true, false}) {
+    SCOPED_TRACE(level_zero ? "with no level open" : "in a level of the caller's");
+    for (const bool adding : {true, false}) {
+      SCOPED_TRACE(adding ? "Add" : "Update");
+      Customer job = NewName<Customer>(2);
+      job.SetRootId(1);
+      if (!adding) {
+        ASSERT_OK(job.Add(trans));
+      }
+      ASSERT_OK(job.SetDefaultShipTo(Address("c")));
+      // The addresses are saved before the customer, which fails.
+      FailOn(adding ? "INSERT" : "UPDATE", "abmc_customer_user");
+      if (!level_zero) trans->BeginTransaction();
+      EXPECT_TRUE((adding ? job.Add(trans) : job.Update(trans)).Failed());
+      if (!level_zero) trans->Rollback();
+      Heal();
+      EXPECT_EQ(TEXT(job, ShipToAbmId), "");
+      ASSERT_NE(job.GetDefaultShipTo(), nullptr);
+      EXPECT_EQ(TEXT(*job.GetDefaultShipTo(), ShipToAbmId), "");
+      EXPECT_EQ(Current(), "a,b");
+
+      ASSERT_OK(adding ? job.Add(trans) : job.Update(trans));
+      EXPECT_EQ(Current(), "a,b,c");
+      EXPECT_EQ(Default(2), "c");
+      EXPECT_EQ(TEXT(job, ShipToAbmId), Sql("SELECT ship_to_abm_id FROM abmc_customer_user WHERE customer_id = 2"));
+      ASSERT_OK(job.Delete(trans));
+      Sql("DELETE FROM abmc_ship_to WHERE name = 'c'");
+    }
+  }
+}
+
 TEST_F(CustomerShipToTest, OnlyTheDeleteOfTheRootExpiresThem) {
   Customer job = NewName<Customer>(2);
   job.SetRootId(1);

@@ -108,6 +108,44 @@ TEST_F(DiskTest, AFullDiskAtTheCommitAnswersItsOwnCodeWhoeverCommits) {
   }
 }
 
+TEST_F(DiskTest, ACommitWhoseSyncFailsIsWrittenOverOrSaysThatItsOutcomeIsUnknown) {
+  for (const int failing_syncs : {1, -1}) {
+    for (const bool level_zero : {true, false}) {
+      SCOPED_TRACE(std::string(level_zero ? "with no level open" : "at the caller's commit") +
+                   (failing_syncs > 0 ? ", one sync fails" : ", every sync fails"));
+      log.clear();
+      KAVROClassEditListElement record;
+      record.SetClassId(1);
+      Util::Status status;
+      if (level_zero) {
+        DiskFaults::FailSyncs(failing_syncs);
+        status = record.Add(trans);
+      } else {
+        ASSERT_EQ(trans->BeginTransaction(), 0);
+        ASSERT_OK(record.Add(trans));
+        DiskFaults::FailSyncs(failing_syncs);
+        status.SetStatusCode(trans->Commit());
+        EXPECT_EQ(trans->Rollback(), 0);
+      }
+      EXPECT_TRUE(DiskFaults::Heal());
+      const long code = failing_syncs > 0 ? ESQL::kIoError : ESQL::kOutcomeUnknown;
+      EXPECT_EQ(status.GetStatusCode(), code);
+      EXPECT_EQ(LastStatus().GetLongAttribute(kavro::kExtendedError), code);
+      if (level_zero && failing_syncs < 0) {
+        EXPECT_STREQ(status.GetStatusMessage(), kavro::kCommitOutcomeUnknown.message);
+      }
+      EXPECT_EQ(Logged("what it was to store may yet be found after a crash"), failing_syncs < 0);
+      EXPECT_EQ(Sql("SELECT count(*) FROM abmc_class; SELECT length(clock) FROM kavro_file"), "0\n18");
+      EXPECT_EQ(trans->GetNestingLevel(), 0U);
+      EXPECT_TRUE(trans->IsValid());
+    }
+  }
+  KAVROClassEditListElement record;
+  record.SetClassId(1);
+  EXPECT_OK(record.Add(trans));
+  EXPECT_EQ(Sql("SELECT count(*) FROM abmc_class"), "1");
+}
+
 TEST_F(TransactionTest, WithNoLevelOpenAnOperationShowsNoLevelOfItsOwn) {
   // The log sink sees the operation while it runs.
   std::vector<std::pair<size_t, bool>> seen;

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <random>
@@ -646,6 +647,62 @@ TEST_F(ProcessTest, AWriteThatReadsFirstGivesUpOnALockHeldTooLong) {
   ASSERT_TRUE(holder.Kill());
   EXPECT_OK(vendor.Update(trans));
   EXPECT_EQ(Sql("SELECT count(*) FROM abmc_vendor_bank_account WHERE vendor_id = 9 AND expired_date IS NULL"), "1");
+}
+
+TEST_F(ProcessTest, ACommitWhoseSyncFailedIsNotFoundAfterAKill) {
+  for (const bool level_zero : {true, false}) {
+    for (const int failing_syncs : {1, -1}) {
+      SCOPED_TRACE(std::string(level_zero ? "with no level open" : "at the caller's commit") +
+                   (failing_syncs > 0 ? ", one sync fails" : ", every sync fails"));
+      Close();
+      std::filesystem::remove(path);
+      Reopen();
+      Close();
+      Child child([&](Child& self) {
+        Reopen();
+        // A first commit, so that the log is under way and the next sync is that of a commit.
+        const auto committed = Composite::Make(Composite::kCustomer, 2);
+        committed->Edit(1);
+        Child::Require(committed->Add(trans).Succeeded());
+        const auto failed = Composite::Make(Composite::kCustomer, 1);
+        failed->Edit(1);
+        long code = 0;
+        if (level_zero) {
+          DiskFaults::FailSyncs(failing_syncs);
+          code = failed->Add(trans).GetStatusCode();
+        } else {
+          Child::Require(trans->BeginTransaction() == 0 && failed->Add(trans).Succeeded());
+          DiskFaults::FailSyncs(failing_syncs);
+          code = trans->Commit();
+          Child::Require(trans->Rollback() == 0);
+        }
+        Child::Require(DiskFaults::Heal());
+        self.Tell(code);
+        std::raise(SIGKILL);
+      });
+      long code = 0;
+      ASSERT_TRUE(child.Hear(code));
+      ASSERT_TRUE(child.Kill());
+      Reopen();
+      ASSERT_EQ(Sql("PRAGMA integrity_check; PRAGMA foreign_key_check"), "ok");
+      const auto committed = Composite::Make(Composite::kCustomer, 2);
+      ASSERT_OK(committed->Load(trans));
+      EXPECT_EQ(committed->Version(), 1);
+      const auto failed = Composite::Make(Composite::kCustomer, 1);
+      const Util::Status load = failed->Load(trans);
+      ASSERT_TRUE(load.Succeeded());
+      if (failing_syncs > 0) {
+        // The caller was told that nothing was stored, and nothing is.
+        EXPECT_EQ(code, ESQL::kIoError);
+        EXPECT_TRUE(kavro::IsNoRecord(load));
+        EXPECT_EQ(Sql("SELECT count(*) FROM abmc_customer_user; SELECT count(*) FROM abmc_ship_to"), "1\n1");
+      } else {
+        // Where that cannot be made sure of, the caller is told so, and the record is whole or absent.
+        EXPECT_EQ(code, ESQL::kOutcomeUnknown);
+        EXPECT_TRUE(kavro::IsNoRecord(load) || failed->Version() == 1);
+      }
+    }
+  }
 }
 
 }  // namespace

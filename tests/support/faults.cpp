@@ -27,6 +27,8 @@ struct Countdown {
 
 Countdown disk;
 int disk_error = 0;
+int failing_syncs = 0;  // below 0: all of them
+bool sync_struck = false;
 sqlite3_vfs* real_vfs = nullptr;
 sqlite3_vfs faulty_vfs;
 
@@ -45,7 +47,14 @@ int OpenFaulty(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, in
   methods.xWrite = [](sqlite3_file* f, const void* bytes, int size, sqlite3_int64 at) {
     return disk.Strikes() ? disk_error : Real(f).xWrite(f, bytes, size, at);
   };
-  methods.xSync = [](sqlite3_file* f, int kind) { return disk.Strikes() ? disk_error : Real(f).xSync(f, kind); };
+  methods.xSync = [](sqlite3_file* f, int kind) {
+    if (failing_syncs != 0) {
+      failing_syncs -= failing_syncs > 0;
+      sync_struck = true;
+      return SQLITE_IOERR_FSYNC;
+    }
+    return disk.Strikes() ? disk_error : Real(f).xSync(f, kind);
+  };
   file->pMethods = &methods;
   return result;
 }
@@ -97,7 +106,13 @@ void DiskFaults::FailAfter(int count, int error) {
   disk_error = error;
 }
 
-bool DiskFaults::Heal() { return disk.End(); }
+void DiskFaults::FailSyncs(int count) { failing_syncs = count; }
+
+bool DiskFaults::Heal() {
+  failing_syncs = 0;
+  const bool struck = disk.End();
+  return std::exchange(sync_struck, false) || struck;
+}
 
 StatementFaults::StatementFaults() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(Watch)); }
 

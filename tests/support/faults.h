@@ -9,6 +9,8 @@ class DiskFaults {
 
   /// Lets `count` writes and syncs pass; those after them answer the SQLite result `error`.
   static void FailAfter(int count, int error);
+  /// Makes the next `count` syncs fail as a failing disk does, or all of them from now on when `count` is below 0.
+  static void FailSyncs(int count);
   /// Ends the fault, and answers whether it struck.
   static bool Heal();
 };

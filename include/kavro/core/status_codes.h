@@ -1,6 +1,7 @@
 // The library's own status codes. One that comes from a statement has the SQLCODE as its attribute kExtendedError.
 #pragma once
 
+#include <kavro/platform/esql.h>
 #include <kavro/platform/status.h>
 
 namespace kavro {
@@ -33,6 +34,10 @@ inline constexpr Util::StatusCode kCannotRepair{-6185, "The velmar table could n
 inline constexpr Util::StatusCode kTooManyRows{-6218, "Too many rows returned."};
 inline constexpr Util::StatusCode kListIdFailed{-6219, "ListId generation failed."};
 inline constexpr Util::StatusCode kTooFewRows{-6226, "Database cursor returned too few rows"};
+/// A commit failed, and the file may yet be found holding what it was to store when it is next opened after a crash.
+inline constexpr Util::StatusCode kCommitOutcomeUnknown{ESQL::kOutcomeUnknown,
+                                                        "The commit failed, and whether the file holds what it was to "
+                                                        "store is unknown."};
 
 inline bool IsNoRecord(const Util::Status& status) { return status.GetStatusCode() == kNoRecord.code; }
 

@@ -117,6 +117,10 @@ class KAVRO_API KAVROCustomerEditListElement : public kavro::TradingName<DMDatab
   Util::Status LoadChildren(DBMgr::DMTransaction* trans);
   Util::Status LoadStaleShipTos() const;
   Util::Status SaveShipTos(DBMgr::DMTransaction* trans);
+  /// Runs a save, after whose failure the element names the default address as the caller left it: the abm id that
+  /// the save gave the address names nothing that is stored.
+  template <class Save>
+  Util::Status KeepingDefaultOnFailure(const Save& save);
   const KAVROShipToEditElement* FindDefaultShipTo() const;
 
   mutable KAVROShipToList ship_tos_;

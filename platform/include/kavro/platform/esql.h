@@ -46,6 +46,8 @@ inline constexpr long kDiskFull = -1101;
 inline constexpr long kCorrupt = -1102;
 inline constexpr long kOutOfMemory = -1103;
 inline constexpr long kTransactionFailed = -1104;
+/// A commit failed, and what it was to store may yet be found when the file is next opened after a crash.
+inline constexpr long kOutcomeUnknown = -1105;
 
 /// A value for a parameter. It refers to the caller's text, and an integer must fit 32 bits.
 struct Input {
