@@ -4,13 +4,13 @@ namespace kavro {
 
 void Listing::BeginFill(DMDatabase& element, const ListedShape& shape) {
   element.listed_ = {
-      .places = shape.places, .list = &shape, .parts = static_cast<unsigned>(shape.parts.size()), .filling = true};
+      .places = shape.places, .filling = true, .list = &shape, .parts = static_cast<unsigned>(shape.parts.size())};
   const char* begin = reinterpret_cast<const char*>(&element);
   for (const ListedPart& part : shape.parts) {
     DMDatabase& held = part.find(element);
     held.listed_ = {.places = &part.places(),
-                    .at = static_cast<size_t>(reinterpret_cast<const char*>(&held) - begin),
-                    .filling = true};
+                    .filling = true,
+                    .at = static_cast<size_t>(reinterpret_cast<const char*>(&held) - begin)};
   }
 }
 

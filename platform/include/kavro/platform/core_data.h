@@ -29,10 +29,11 @@ class KAVRO_API DMFieldPlaces {
   /// kNone for a place outside the object, or when every bit is taken.
   unsigned BitOf(size_t offset, size_t size, Kind kind) noexcept;
   /// The same for a place that has its bit already, and kNone for any other.
-  unsigned Known(size_t offset, size_t size, Kind kind) const {
+  /// A flag has size 0, so that the size tells the kinds apart.
+  unsigned Known(size_t offset, size_t size) const {
     if (offset >= size_) return kNone;
     const unsigned bit = first_[offset];
-    return bit != kNone && places_[bit].size == size && places_[bit].kind == kind ? bit : kNone;
+    return bit != kNone && places_[bit].size == size ? bit : kNone;
   }
   const Place& operator[](unsigned bit) const { return places_[bit]; }
   /// The size of an object of the type.
@@ -127,22 +128,23 @@ class KAVRO_API DMDatabase {
   /// What makes an object an element from a list, or a part of one, and what the caller did to it since. All of it
   /// is plain data, so that a copy of an element costs what a copy of a loaded record does.
   struct Listed {
+    // What a setter reads and writes comes first, within the object's first cache line.
     DMFieldPlaces* places = nullptr;  ///< of the object's type; null for an object that no list filled
+    bool filling = false;             ///< the list is filling it, and its setters note into `filled`
+    bool whole = false;               ///< a part given whole, or a list of children emptied
+    bool lost = false;                ///< a setter wrote a place that has no bit, so nothing tells what it holds
+    Marks set{};                      ///< what setters wrote since
+    Marks filled{};                   ///< what the list wrote
     const void* list = nullptr;       ///< the list that filled the element; null for a part of one
     long id = 0;                      ///< the id of the record that the list read it, or its element, from
     unsigned parts = 0;               ///< how many parts the element has
     size_t at = 0;                    ///< where a part lies in its element
-    Marks set{};                      ///< what setters wrote since
-    Marks filled{};                   ///< what the list wrote
-    bool filling = false;             ///< the list is filling it, and its setters note into `filled`
-    bool whole = false;               ///< a part given whole, or a list of children emptied
-    bool lost = false;                ///< a setter wrote a place that has no bit, so nothing tells what it holds
   };
 
   /// Notes a place that has its bit here, and leaves the others to NoteListedSet.
   void Note(const void* field, size_t size, DMFieldPlaces::Kind kind) {
     const auto offset = static_cast<size_t>(static_cast<const char*>(field) - reinterpret_cast<const char*>(this));
-    const unsigned bit = listed_.places->Known(offset, size, kind);
+    const unsigned bit = listed_.places->Known(offset, size);
     if (bit == DMFieldPlaces::kNone) {
       NoteListedSet(field, size, kind);
     } else {
