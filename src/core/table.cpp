@@ -1,6 +1,7 @@
 #include "core/table.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
@@ -200,6 +201,17 @@ Status TableBase::Add(void* row, DMTransaction* trans, const SourceContext& wher
     return BindAndRun(Write::kInsert, row, trim_bound, held, where);
   };
   return Operation(codes_.check, trans, body, where);
+}
+
+Status TableBase::AddKeepingAbmId(void* row, DMTransaction* trans, const SourceContext& where) const {
+  const auto column = std::ranges::find(columns_, Column::kAbmId, &Column::form);
+  if (column == columns_.end()) return Add(row, trans, where);
+  char* abm_id = static_cast<char*>(row) + column->offset;
+  std::array<char, DMDatabase::kAbmIdSize> before;
+  std::memcpy(before.data(), abm_id, before.size());
+  Status status = Add(row, trans, where);
+  if (status.Failed()) std::memcpy(abm_id, before.data(), before.size());
+  return status;
 }
 
 Status TableBase::Update(void* row, Keys keys, DMTransaction* trans, const SourceContext& where) const {

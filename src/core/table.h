@@ -68,6 +68,8 @@ class TableBase {
 
   Status Load(void* row, Keys keys, FunctionRef<void()> clear, DMTransaction* trans, const SourceContext& where) const;
   Status Add(void* row, DMTransaction* trans, const SourceContext& where) const;
+  /// Add, which puts the abm id back when it fails.
+  Status AddKeepingAbmId(void* row, DMTransaction* trans, const SourceContext& where) const;
   Status Update(void* row, Keys keys, DMTransaction* trans, const SourceContext& where) const;
   Status SetKeys(void* row, std::span<const Input> keys) const;
   Input FirstKey(const void* row) const;
@@ -179,8 +181,9 @@ class Table : public TableBase {
     Listing::Forget(element);
     return Load(row, keys, trans, where);
   }
+  /// A failed one leaves the element's abm id as it was.
   Status Add(DMDatabase& element, Row& row, DMTransaction* trans, Where where = SourceContext::Current()) const {
-    return Listing::Added(element, Add(row, trans, where));
+    return Listing::Added(element, TableBase::AddKeepingAbmId(&row, trans, where));
   }
   template <class Element>
   Status Update(Element& element, Row& row, DMTransaction* trans, Where where = SourceContext::Current()) const {

@@ -114,7 +114,10 @@ class KAVRO_API KAVROContactEditElement : public DMDatabase {
   }
 
   KAVRO_NUMBER(long, CompanyId, row_.company_id, dirty_)
-  KAVRO_READ_ONLY_TEXT(ContactsAbmId, row_.contacts_abm_id)
+  /// Empty while the row that an Add gave it is not stored: after a failed save, or one that was rolled back.
+  long GetContactsAbmId(char* out) const {
+    return CopyData(out, abm_id_unstored_.IsRaised() ? "" : row_.contacts_abm_id, kAbmIdSize);
+  }
   KAVRO_TEXT(CreatedTms, row_.db_created_tms, dirty_)
   KAVRO_TEXT(ModifiedTms, row_.db_modified_tms, dirty_)
   KAVRO_NUMBER(long, NameId, row_.name_id, dirty_)
