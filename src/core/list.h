@@ -122,7 +122,7 @@ class List : public ListBase {
       if (!iterator.GetCurrentRow()) return nullptr;
       Listing::BeginFill(element, listed_);
       const bool filled = Fill(iterator, &element);
-      Listing::EndFill(element, id_ ? (element.*id_)() : 0);
+      Listing::EndFill(element, listed_, id_ ? (element.*id_)() : 0, filled);
       return filled ? &element : nullptr;
     } else {
       return Fill(iterator, &element) ? &element : nullptr;

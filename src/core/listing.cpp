@@ -3,25 +3,37 @@
 namespace kavro {
 
 void Listing::BeginFill(DMDatabase& element, const ListedShape& shape) {
-  element.listed_ = {
-      .places = shape.places, .filling = true, .list = &shape, .parts = static_cast<unsigned>(shape.parts.size())};
-  const char* begin = reinterpret_cast<const char*>(&element);
-  for (const ListedPart& part : shape.parts) {
-    DMDatabase& held = part.find(element);
-    held.listed_ = {.places = &part.places(),
-                    .filling = true,
-                    .at = static_cast<size_t>(reinterpret_cast<const char*>(&held) - begin)};
+  if (shape.learnt) {
+    // The fill's setters note nothing; EndFill gives the element and its parts what they are.
+    element.listed_.places = nullptr;
+    for (const ListedPart& part : shape.parts) part.find(element).listed_.places = nullptr;
+    return;
   }
+  element.listed_ = {.places = shape.places, .filling = true};
+  for (const ListedPart& part : shape.parts) part.find(element).listed_ = {.places = &part.places(), .filling = true};
 }
 
-void Listing::EndFill(DMDatabase& element, long id) {
-  element.listed_.id = id;
-  element.listed_.filling = false;
-  for (const ListedPart& part : static_cast<const ListedShape*>(element.listed_.list)->parts) {
-    DMDatabase::Listed& held = part.find(element).listed_;
-    held.id = id;
-    held.filling = false;
+void Listing::EndFill(DMDatabase& element, const ListedShape& shape, long id, bool whole_row) {
+  const bool learning = !shape.learnt;
+  if (learning && whole_row) shape.filled.assign(shape.parts.size() + 1, {});
+  const char* begin = reinterpret_cast<const char*>(&element);
+  const auto make = [&](DMDatabase& object, DMFieldPlaces* places, size_t index) {
+    DMDatabase::Listed& listed = object.listed_;
+    if (learning && whole_row) shape.filled[index] = listed.filled.words;
+    DMDatabase::Marks filled = listed.filled;
+    if (!learning) filled.words = shape.filled[index];
+    listed = {.places = places,
+              .filled = filled,
+              .id = id,
+              .at = static_cast<size_t>(reinterpret_cast<const char*>(&object) - begin)};
+  };
+  make(element, shape.places, 0);
+  element.listed_.list = &shape;
+  element.listed_.parts = static_cast<unsigned>(shape.parts.size());
+  for (size_t i = 0; i < shape.parts.size(); ++i) {
+    make(shape.parts[i].find(element), &shape.parts[i].places(), i + 1);
   }
+  if (learning && whole_row) shape.learnt = true;
 }
 
 void Listing::Forget(DMDatabase& element) {

@@ -7,6 +7,7 @@
 #include <kavro/core/position_list.h>
 #include <kavro/platform/core_data.h>
 
+#include <array>
 #include <cstring>
 #include <type_traits>
 #include <utility>
@@ -29,6 +30,10 @@ struct ListedPart {
 struct ListedShape {
   DMFieldPlaces* places;
   std::vector<ListedPart> parts;
+  /// What the list's fill writes in the element and in each part, learnt from the first row that it filled whole:
+  /// later rows are filled without noting, and take this.
+  mutable std::vector<std::array<unsigned long long, 4>> filled{};
+  mutable bool learnt = false;
 };
 
 struct Listing {
@@ -49,9 +54,10 @@ struct Listing {
   /// The id of the record that the list read the element from.
   static long IdOf(const DMDatabase& element) { return element.listed_.id; }
 
-  /// Before a list fills the element, and after. What the fill's setters write is noted as filled, not set.
+  /// Before a list fills the element, and after, with whether the row was filled whole. What the fill's setters
+  /// write counts as filled, not set.
   static void BeginFill(DMDatabase& element, const ListedShape& shape);
-  static void EndFill(DMDatabase& element, long id);
+  static void EndFill(DMDatabase& element, const ListedShape& shape, long id, bool whole_row);
 
   /// After a Load the element holds the whole record, and its parts too.
   static void Forget(DMDatabase& element);
