@@ -2,6 +2,7 @@
 #include <openssl/rand.h>
 
 #include <cstring>
+#include <new>
 
 #include "database/abm_ids.h"
 #include "esql/calendar.h"
@@ -20,15 +21,21 @@ DMFieldPlaces::DMFieldPlaces(size_t object_size)
 
 unsigned DMFieldPlaces::BitOf(size_t offset, size_t size, Kind kind) noexcept {
   if (offset >= size_ || size > size_ - offset) return kNone;
-  unsigned char* link = &first_[offset];
-  for (; *link != kNone; link = &places_[*link].next) {
-    const Place& place = places_[*link];
-    if (place.size == size && place.kind == kind) return *link;
+  if (kind == kRange) {
+    for (const unsigned bit : rows_) {
+      if (places_[bit].offset == offset && places_[bit].size == size) return bit;
+    }
+  } else if (const unsigned bit = first_[offset]; bit != kNone) {
+    return places_[bit].size == size && places_[bit].kind == kind ? bit : kNone;
   }
   if (count_ == kNone) return kNone;
-  places_[count_] = {static_cast<unsigned>(offset), static_cast<unsigned>(size), kind,
-                     static_cast<unsigned char>(kNone)};
-  *link = static_cast<unsigned char>(count_);
+  try {
+    if (kind == kRange) rows_.push_back(static_cast<unsigned char>(count_));
+  } catch (const std::bad_alloc&) {
+    return kNone;
+  }
+  places_[count_] = {static_cast<unsigned>(offset), static_cast<unsigned>(size), kind};
+  if (kind != kRange) first_[offset] = static_cast<unsigned char>(count_);
   return count_++;
 }
 

@@ -107,13 +107,17 @@ template <class Element>
 struct Saving {
   long (Element::*id)() const = nullptr;
   std::vector<ListedPart> parts{};
+  /// The fill empties the element first, so that no field keeps what the previous row left.
+  bool clears = false;
 };
 
 template <class Element>
 class List : public ListBase {
  public:
   List(ListShape shape, const ListColumns<Element>& columns, Saving<Element> saving = {})
-      : ListBase(std::move(shape), columns, {PlacesOf(), std::move(saving.parts)}), id_(saving.id) {}
+      : ListBase(std::move(shape), columns, {PlacesOf(), std::move(saving.parts)}),
+        id_(saving.id),
+        clears_(saving.clears) {}
 
   /// The whole of an iterator's GetNext. It does not clear the element, and stays on a row that it cannot store. At
   /// the end of the rows the element is left as it is.
@@ -121,6 +125,9 @@ class List : public ListBase {
     if constexpr (std::is_base_of_v<DMDatabase, Element>) {
       if (!iterator.GetCurrentRow()) return nullptr;
       Listing::BeginFill(element, listed_);
+      if constexpr (requires { element.Clear(); }) {
+        if (clears_) element.Clear();
+      }
       const bool filled = Fill(iterator, &element);
       Listing::EndFill(element, listed_, id_ ? (element.*id_)() : 0, filled);
       return filled ? &element : nullptr;
@@ -136,6 +143,7 @@ class List : public ListBase {
   }
 
   long (Element::*id_)() const;
+  bool clears_;
 };
 
 }  // namespace kavro

@@ -105,15 +105,12 @@ const List<Element> kItemList{
         .id = &Element::GetItemId,
         .parts = {PartOf<Element>([](Element & item) -> auto& { return *item.GetGroupedItems(); }),
                   PartOf<Element>([](Element& item) -> auto& { return *item.GetCustomFields(); })},
+        .clears = true,
     }};
 
 }  // namespace
 
-const Element* ItemEDIterator::GetNext() {
-  // What the previous row left goes, but not at the end, where the element stays the last one read.
-  if (GetCurrentRow()) element_.Clear();
-  return kItemList.GetNext(*this, element_);
-}
+const Element* ItemEDIterator::GetNext() { return kItemList.GetNext(*this, element_); }
 
 void ItemEditList::Load(ItemEDIterator** out, DMTransaction* trans) {
   kItemList.Stamped(trans, [&](const char*) { return ListBase::QueryCanned(out, trans, "ItemLoadQuery"); }).Ignore();

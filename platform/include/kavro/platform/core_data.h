@@ -15,35 +15,32 @@ struct Listing;
 /// setter writes it. One is made for each type whose objects a list fills.
 class KAVRO_API DMFieldPlaces {
  public:
-  enum Kind : unsigned char { kBytes, kFlag };
+  /// A field, a change flag, or a whole row that a Clear empties.
+  enum Kind : unsigned char { kBytes, kFlag, kRange };
   struct Place {
     unsigned offset;
     unsigned size;
     Kind kind;
-    unsigned char next;  ///< another place at the same offset, or kNone
   };
   static constexpr unsigned kNone = 255;
 
   explicit DMFieldPlaces(size_t object_size);
 
-  /// kNone for a place outside the object, or when every bit is taken.
+  /// kNone for a place outside the object, when every bit is taken, or for a field or flag at the offset of another
+  /// one: each field and flag has an offset of its own, and only a row may share it.
   unsigned BitOf(size_t offset, size_t size, Kind kind) noexcept;
-  /// The same for a place that has its bit already, and kNone for any other.
-  /// A flag has size 0, so that the size tells the kinds apart.
-  unsigned Known(size_t offset, size_t size) const {
-    if (offset >= size_) return kNone;
-    const unsigned bit = first_[offset];
-    return bit != kNone && places_[bit].size == size ? bit : kNone;
-  }
+  /// The bit of the field or flag at this offset, once it has one; kNone otherwise.
+  unsigned Known(size_t offset) const { return offset < size_ ? first_[offset] : kNone; }
   const Place& operator[](unsigned bit) const { return places_[bit]; }
   /// The size of an object of the type.
   size_t size() const { return size_; }
 
  private:
   size_t size_;
-  std::vector<unsigned char> first_;  ///< by offset
+  std::vector<unsigned char> first_;  ///< the bit of the field or flag at each offset
   std::array<Place, kNone> places_{};
   unsigned count_ = 0;
+  std::vector<unsigned char> rows_;  ///< the bits of the rows, which are few
 };
 
 /// The base of every record and list class.
@@ -90,7 +87,7 @@ class KAVRO_API DMDatabase {
   template <class Row>
   void ClearRow(Row& row) {
     static_assert(std::is_trivially_copyable_v<Row>);
-    NoteSet(&row, sizeof row);
+    if (listed_.places && !listed_.filling) NoteListedSet(&row, sizeof row, DMFieldPlaces::kRange);
     row = {};
   }
   /// What a pointer to the fields that a caller may write through says: every field that the list filled counts as
@@ -144,7 +141,7 @@ class KAVRO_API DMDatabase {
   /// Notes a place that has its bit here, and leaves the others to NoteListedSet.
   void Note(const void* field, size_t size, DMFieldPlaces::Kind kind) {
     const auto offset = static_cast<size_t>(static_cast<const char*>(field) - reinterpret_cast<const char*>(this));
-    const unsigned bit = listed_.places->Known(offset, size);
+    const unsigned bit = listed_.places->Known(offset);
     if (bit == DMFieldPlaces::kNone) {
       NoteListedSet(field, size, kind);
     } else {
