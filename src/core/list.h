@@ -117,7 +117,10 @@ class List : public ListBase {
   List(ListShape shape, const ListColumns<Element>& columns, Saving<Element> saving = {})
       : ListBase(std::move(shape), columns, {PlacesOf(), std::move(saving.parts)}),
         id_(saving.id),
-        clears_(saving.clears) {}
+        clears_(saving.clears) {
+    // The places of the parts are made here, so that GetNext allocates nothing for them.
+    for (const ListedPart& part : listed_.parts) part.places();
+  }
 
   /// The whole of an iterator's GetNext. It does not clear the element, and stays on a row that it cannot store. At
   /// the end of the rows the element is left as it is.

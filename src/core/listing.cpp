@@ -1,5 +1,7 @@
 #include "core/listing.h"
 
+#include <new>
+
 namespace kavro {
 
 void Listing::BeginFill(DMDatabase& element, const ListedShape& shape) {
@@ -15,7 +17,14 @@ void Listing::BeginFill(DMDatabase& element, const ListedShape& shape) {
 
 void Listing::EndFill(DMDatabase& element, const ListedShape& shape, long id, bool whole_row) {
   const bool learning = !shape.learnt;
-  if (learning && whole_row) shape.filled.assign(shape.parts.size() + 1, {});
+  if (learning && whole_row) {
+    // Without the memory the list learns from a later row; GetNext throws nothing.
+    try {
+      shape.filled.assign(shape.parts.size() + 1, {});
+    } catch (const std::bad_alloc&) {
+      whole_row = false;
+    }
+  }
   const char* begin = reinterpret_cast<const char*>(&element);
   const auto make = [&](DMDatabase& object, DMFieldPlaces* places, size_t index) {
     DMDatabase::Listed& listed = object.listed_;

@@ -72,6 +72,23 @@ class ListedFixture : public CompanyFileTest {
     Sql("UPDATE abmc_customer_user SET ship_to_abm_id = (SELECT ship_to_abm_id FROM abmc_ship_to)");
   }
 
+  /// Accounts 1 and 2 stored, and account 1 from the list or loaded.
+  Account AccountBesideAnother(bool listed) {
+    StoreAccount();
+    Account two;
+    two.SetAccountId(2);
+    two.SetName("Two");
+    two.SetCcMemo("two memo");
+    EXPECT_OK(two.Add(trans));
+    Account account;
+    if (listed) {
+      account = ListedAccount();
+    } else {
+      EXPECT_OK(account.Load(1, trans));
+    }
+    return account;
+  }
+
   /// Account 1's, deciphered.
   std::string RoutingNumber() {
     Account stored;

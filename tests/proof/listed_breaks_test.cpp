@@ -107,18 +107,7 @@ TEST_F(ListedBreaksTest, ARenumberedElementStoresWhatItHoldsUnderTheNewId) {
   std::vector<std::string> outcomes;
   for (const bool listed : {false, true}) {
     Sql("DELETE FROM abmc_account_user; DELETE FROM abmc_account_internal");
-    StoreAccount();
-    Account two;
-    two.SetAccountId(2);
-    two.SetName("Two");
-    two.SetCcMemo("two memo");
-    ASSERT_OK(two.Add(trans));
-    Account account;
-    if (listed) {
-      account = ListedAccount();
-    } else {
-      ASSERT_OK(account.Load(1, trans));
-    }
+    Account account = AccountBesideAnother(listed);
     account.SetNewAccountId(2);
     ASSERT_OK(account.Update(trans));
     Account stored;

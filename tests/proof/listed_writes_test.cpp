@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "proof/listed_calls.h"
+#include "proof/vendors.h"
 
 namespace {
 
@@ -18,17 +19,7 @@ using Vendor = KAVROVendorEditListElement;
 class ListedWritesTest : public ListedCallsFixture {
  protected:
   void StoreVendor(long id) {
-    Vendor vendor;
-    vendor.SetNewVendorId(id);
-    vendor.SetName(("Vendor " + std::to_string(id)).c_str());
-    vendor.GetCurrentContact()->SetNameId(id);
-    vendor.GetCurrentContact()->SetCity("York");
-    KAVROVendorBankAccountEditElement& account = *vendor.GetCurrentBankAccount();
-    account.SetVendorId(id);
-    account.SetBankRefName("Bank");
-    account.SetBankAccountType(1);
-    account.SetBankRoutingNum("021000021");
-    account.SetBankAccountNum(("44" + std::to_string(id)).c_str());
+    Vendor vendor = NewVendor(id);
     ASSERT_OK(vendor.Add(trans));
   }
   Vendor ListedVendor(long id) {
@@ -110,18 +101,7 @@ TEST_F(ListedWritesTest, CallsOnAListedElementStoreWhatTheyStoreOnTheLoadedOne) 
     long code[2];
     for (const bool listed : {false, true}) {
       Wipe(kAccountTables);
-      StoreAccount();
-      Account two;
-      two.SetAccountId(2);
-      two.SetName("Two");
-      two.SetCcMemo("two's memo");
-      ASSERT_OK(two.Add(trans));
-      Account account;
-      if (listed) {
-        account = ListedAccount();
-      } else {
-        ASSERT_OK(account.Load(1, trans));
-      }
+      Account account = AccountBesideAnother(listed);
       code[listed] = c.calls(*this, account);
       outcome[listed] = Rows(kAccountTables) + "routing " + RoutingNumber();
     }

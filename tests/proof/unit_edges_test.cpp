@@ -10,6 +10,7 @@
 #include <string>
 
 #include "proof/composites.h"
+#include "proof/vendors.h"
 #include "support/faults.h"
 #include "support/fixture.h"
 
@@ -19,22 +20,6 @@ class UnitEdgeTest : protected DiskFaults, public CompanyFileTest {
  protected:
   using CompanyFileTest::Heal;
 };
-
-/// A vendor with a contact, an additional contact and a bank account.
-KAVROVendorEditListElement NewVendor(long id) {
-  KAVROVendorEditListElement vendor;
-  vendor.SetNewVendorId(id);
-  vendor.SetName(("Vendor " + std::to_string(id)).c_str());
-  vendor.GetCurrentContact()->SetNameId(id);
-  vendor.GetCurrentContact()->SetCity("Springfield");
-  KAVROVendorBankAccountEditElement& account = *vendor.GetCurrentBankAccount();
-  account.SetVendorId(id);
-  account.SetBankRefName("Bank");
-  account.SetBankAccountType(1);
-  account.SetBankRoutingNum("021000021");
-  account.SetBankAccountNum("12345");
-  return vendor;
-}
 
 TEST_F(UnitEdgeTest, AFailedAddLeavesNoGeneratedIdAndItsRetryStoresOnce) {
   for (const bool level_zero : {true, false}) {
