@@ -35,7 +35,11 @@ void Binding::Bind(const Input& input) {
   }
 }
 
-long Binding::Run(std::span<sqlvar> outputs) {
+long Binding::Run(std::span<sqlvar> outputs) { return Run(Outputs(outputs)); }
+
+long Binding::Run(std::span<const Place> places, std::span<void* const> rows) { return Run(Outputs(places, rows)); }
+
+long Binding::Run(const Outputs& outputs) {
   auto* connection = static_cast<Connection*>(sqlca_);
   if (!StatementIn(statement_) || sqlca_->sqlcode != 0) return sqlca_->sqlcode;
   try {

@@ -109,7 +109,7 @@ long Connection::Run(std::string_view sql, std::span<const Input> inputs, std::s
   });
 }
 
-long Connection::Finish(const Statement& statement, std::span<sqlvar> outputs) {
+long Connection::Finish(const Statement& statement, const Outputs& outputs) {
   if (failed_ && !sqlite3_stmt_readonly(statement->handle.get())) return RefuseAsFailed();
   return statement->uses_clock ? ExecuteStamped(statement, outputs) : Execute(statement, outputs);
 }
@@ -231,7 +231,7 @@ long Connection::Fetch(const Statement& statement, std::span<sqlvar> outputs) {
   return sqlcode;
 }
 
-long Connection::Execute(const Statement& statement, std::span<sqlvar> outputs) {
+long Connection::Execute(const Statement& statement, const Outputs& outputs) {
   if (Step(statement) < 0) return sqlcode;
   if (outputs.empty()) return sqlcode = statement->seeks_rows && sqlite3_changes(db_) == 0 ? kNotFound : 0;
   if (sqlcode == kNotFound || Stage(statement, outputs) < 0 || Step(statement) < 0) return sqlcode;
@@ -241,31 +241,31 @@ long Connection::Execute(const Statement& statement, std::span<sqlvar> outputs) 
 }
 
 /// Takes the current row out of SQLite and checks that it fits, without touching the outputs' places.
-long Connection::Stage(const Statement& statement, std::span<sqlvar> outputs) {
+long Connection::Stage(const Statement& statement, const Outputs& outputs) {
   staged_.resize(outputs.size());
   staged_bytes_.clear();
   for (size_t i = 0; i < outputs.size(); ++i) {
-    sqlvar& output = outputs[i];
+    const sqlvar::Type output = outputs.type(i);
     Staged& staged = staged_[i];
     sqlite3_value* value = sqlite3_column_value(statement->handle.get(), static_cast<int>(i));
     const int type = sqlite3_value_type(value);
-    output.is_null = type == SQLITE_NULL;
-    if (output.is_null) continue;
+    staged.is_null = type == SQLITE_NULL;
+    outputs.SetNull(i, staged.is_null);
+    if (staged.is_null) continue;
 
     bool fits = true;
-    if (output.sqltype == sqlvar::kFloat) {
+    if (output == sqlvar::kFloat) {
       staged.real = sqlite3_value_double(value);
-    } else if (output.sqltype < sqlvar::kFloat) {
+    } else if (output < sqlvar::kFloat) {
       if (type != SQLITE_INTEGER) return Fail(kConversionFailed, "a stored value is not a whole number");
       staged.integer = sqlite3_value_int64(value);
-      fits =
-          output.sqltype == sqlvar::kShort ? std::in_range<short>(staged.integer) : std::in_range<int>(staged.integer);
+      fits = output == sqlvar::kShort ? std::in_range<short>(staged.integer) : std::in_range<int>(staged.integer);
     } else {
       const void* bytes = sqlite3_value_blob(value);
       staged.offset = staged_bytes_.size();
       staged.size = static_cast<size_t>(sqlite3_value_bytes(value));
       if (!bytes && staged.size > 0) return FailWith(SQLITE_NOMEM);
-      fits = output.sqltype == sqlvar::kVarchar || staged.size + (output.sqltype == sqlvar::kString) <= output.sqllen;
+      fits = output == sqlvar::kVarchar || staged.size + (output == sqlvar::kString) <= outputs.room(i);
       if (fits && bytes) staged_bytes_.append(static_cast<const char*>(bytes), staged.size);
     }
     if (!fits) return Fail(kOutOfRange, "a stored value does not fit its field");
@@ -273,33 +273,32 @@ long Connection::Stage(const Statement& statement, std::span<sqlvar> outputs) {
   return sqlcode = 0;
 }
 
-void Connection::Deliver(std::span<sqlvar> outputs) {
+void Connection::Deliver(const Outputs& outputs) {
   for (size_t i = 0; i < outputs.size(); ++i) {
-    sqlvar& output = outputs[i];
     const Staged& staged = staged_[i];
-    if (output.is_null) continue;
-    switch (output.sqltype) {
+    if (staged.is_null) continue;
+    void* data = outputs.data(i);
+    switch (outputs.type(i)) {
       case sqlvar::kLong:
-        *static_cast<long*>(output.sqldata) = staged.integer;
+        *static_cast<long*>(data) = staged.integer;
         break;
       case sqlvar::kInt:
-        *static_cast<int*>(output.sqldata) = static_cast<int>(staged.integer);
+        *static_cast<int*>(data) = static_cast<int>(staged.integer);
         break;
       case sqlvar::kShort:
-        *static_cast<short*>(output.sqldata) = static_cast<short>(staged.integer);
+        *static_cast<short*>(data) = static_cast<short>(staged.integer);
         break;
       case sqlvar::kFloat:
-        *static_cast<float*>(output.sqldata) = static_cast<float>(staged.real);
+        *static_cast<float*>(data) = static_cast<float>(staged.real);
         break;
       case sqlvar::kString:
-        static_cast<char*>(output.sqldata)[staged.size] = '\0';
+        static_cast<char*>(data)[staged.size] = '\0';
         [[fallthrough]];
       case sqlvar::kBinary:
-        std::memcpy(output.sqldata, &staged_bytes_[staged.offset], staged.size);
+        std::memcpy(data, &staged_bytes_[staged.offset], staged.size);
         break;
       case sqlvar::kVarchar:
-        output.sqldata = &staged_bytes_[staged.offset];
-        output.sqllen = staged.size;
+        outputs.Point(i, &staged_bytes_[staged.offset], staged.size);
         break;
     }
   }

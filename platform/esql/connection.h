@@ -40,6 +40,37 @@ struct Release {
 };
 using Statement = std::unique_ptr<Prepared, Release>;
 
+/// Where a statement's result columns go: the caller's variables, or places in the caller's rows.
+class Outputs {
+ public:
+  Outputs(std::span<sqlvar> variables = {}) : variables_(variables), size_(variables.size()) {}
+  Outputs(std::span<const Place> places, std::span<void* const> rows)
+      : places_(places), rows_(rows), size_(places.size()) {}
+
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  sqlvar::Type type(size_t i) const { return places_.empty() ? variables_[i].sqltype : places_[i].type; }
+  size_t room(size_t i) const { return places_.empty() ? variables_[i].sqllen : places_[i].size; }
+  void* data(size_t i) const {
+    return places_.empty() ? variables_[i].sqldata : static_cast<char*>(rows_[places_[i].row]) + places_[i].offset;
+  }
+  /// A variable says whether its value is NULL; a place does not.
+  void SetNull(size_t i, bool is_null) const {
+    if (places_.empty()) variables_[i].is_null = is_null;
+  }
+  /// Points a kVarchar variable at the text.
+  void Point(size_t i, char* text, size_t size) const {
+    variables_[i].sqldata = text;
+    variables_[i].sqllen = size;
+  }
+
+ private:
+  std::span<sqlvar> variables_;
+  std::span<const Place> places_;
+  std::span<void* const> rows_;
+  size_t size_;
+};
+
 /// One SQLite connection with its statement cache, its transaction levels and the file's clock.
 /// A function that answers a long answers an SQLCODE, which it also leaves in the communication area.
 /// Run and the functions of the levels never throw, so the levels here always match SQLite's.
@@ -66,7 +97,7 @@ class Connection : public SQLCA {
   long BindParameter(const Statement& statement, size_t index, const Input& input, bool copy);
   long CheckParameterCount(const Statement& statement, size_t count);
   /// Runs a started statement as Run does.
-  long Finish(const Statement& statement, std::span<sqlvar> outputs);
+  long Finish(const Statement& statement, const Outputs& outputs);
   /// 0 on a row, kNotFound at the end.
   long Step(const Statement& statement);
   long Fetch(const Statement& statement, std::span<sqlvar> outputs);
@@ -112,6 +143,7 @@ class Connection : public SQLCA {
   };
   /// A value of the row that was read last.
   struct Staged {
+    bool is_null;
     long integer;
     double real;
     size_t offset;
@@ -128,13 +160,13 @@ class Connection : public SQLCA {
   }
 
   Statement Prepare(std::string_view sql, HeldStatement* held);
-  long Execute(const Statement& statement, std::span<sqlvar> outputs);
-  long Stage(const Statement& statement, std::span<sqlvar> outputs);
-  void Deliver(std::span<sqlvar> outputs);
+  long Execute(const Statement& statement, const Outputs& outputs);
+  long Stage(const Statement& statement, const Outputs& outputs);
+  void Deliver(const Outputs& outputs);
   long FailWith(int result);
   long RefuseAsFailed() { return Fail(kTransactionFailed, "the transaction has failed and must be rolled back"); }
 
-  long ExecuteStamped(const Statement& statement, std::span<sqlvar> outputs);
+  long ExecuteStamped(const Statement& statement, const Outputs& outputs);
   long ReadClock(std::span<char> stamp);
   long AdvanceClock();
   long StoreClock();

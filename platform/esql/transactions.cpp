@@ -114,7 +114,7 @@ long Connection::CloseUnit(bool keep) {
 }
 
 /// The rows and the clock must commit together, so a statement outside any level gets one of its own.
-long Connection::ExecuteStamped(const Statement& statement, std::span<sqlvar> outputs) {
+long Connection::ExecuteStamped(const Statement& statement, const Outputs& outputs) {
   const auto execute = [&] { return AdvanceClock() < 0 ? sqlcode : Execute(statement, outputs); };
   if (!levels_.empty()) return execute();
 

@@ -62,6 +62,14 @@ Status Execute(DMTransaction* trans, const StatementCodes& codes, std::string_vi
 Status ExecuteHeld(DMTransaction* trans, const StatementCodes& codes, ESQL::HeldStatement& held, std::string_view sql,
                    FunctionRef<void(ESQL::Binding&)> bind, std::span<Output> outputs,
                    const SourceContext& where = SourceContext::Current());
+/// The same with the outputs at their places in `rows`.
+Status ExecuteHeld(DMTransaction* trans, const StatementCodes& codes, ESQL::HeldStatement& held, std::string_view sql,
+                   FunctionRef<void(ESQL::Binding&)> bind, std::span<const ESQL::Place> places,
+                   std::span<void* const> rows, const SourceContext& where = SourceContext::Current());
+/// The same, run by `run`.
+Status ExecuteHeld(DMTransaction* trans, const StatementCodes& codes, ESQL::HeldStatement& held, std::string_view sql,
+                   FunctionRef<void(ESQL::Binding&)> bind, FunctionRef<void(ESQL::Binding&)> run,
+                   const SourceContext& where = SourceContext::Current());
 
 /// Execute(trans, codes, "SELECT a, b FROM t WHERE id = ?", {id}, {a, b})
 Status Execute(DMTransaction* trans, const StatementCodes& codes, std::string_view sql,

@@ -142,6 +142,7 @@ void TableBase::Build() {
   trims_apart_ = std::ranges::any_of(columns_, [](const Column& column) { return bool(column.adjust); });
   PlanWrite(insert_, Column::kInsert);
   PlanWrite(update_, Column::kUpdate);
+  AddPlaces(0, select_.columns, select_.places);
 }
 
 void TableBase::PlanWrite(Plan& plan, Column::Use use) const {
@@ -274,9 +275,10 @@ Status TableBase::TakeAbmId(void* row, DMTransaction* trans) const {
 }
 
 Status TableBase::DBLoad(void* row, DMTransaction* trans, const SourceContext& where) const {
-  std::vector<Output> outputs;
-  AddOutputs(row, select_.columns, outputs);
-  return Execute(trans, codes_.load, select_.sql, KeysOf(row), outputs, where);
+  void* const rows[] = {row};
+  return ExecuteHeld(
+      trans, codes_.load, select_.held, select_.sql, [&](ESQL::Binding& binding) { BindKeys(binding, row); },
+      select_.places, rows, where);
 }
 
 Status TableBase::DBWrite(Write write, const void* row, DMTransaction* trans, const SourceContext& where) const {
@@ -359,6 +361,21 @@ std::vector<Input> TableBase::KeysOf(const void* row) const {
   return inputs;
 }
 
+void TableBase::BindKeys(ESQL::Binding& binding, const void* row) const {
+  for (const size_t key : keys_) {
+    const Column& column = columns_[key];
+    binding.Bind(
+        WithNullRule(column, Column::kLookup, MemberValue(column, static_cast<const char*>(row) + column.offset)));
+  }
+}
+
+void TableBase::AddPlaces(unsigned row, const std::vector<size_t>& columns, std::vector<ESQL::Place>& places) const {
+  for (const size_t index : columns) {
+    const Column& column = columns_[index];
+    places.push_back({.type = column.type, .row = row, .offset = column.offset, .size = column.size});
+  }
+}
+
 void TableBase::AddOutputs(void* row, const std::vector<size_t>& columns, std::vector<Output>& outputs) const {
   outputs.reserve(outputs.size() + columns.size());
   for (const size_t index : columns) {
@@ -367,35 +384,32 @@ void TableBase::AddOutputs(void* row, const std::vector<size_t>& columns, std::v
   }
 }
 
-JoinBase::JoinBase(std::initializer_list<const TableBase*> tables) {
+JoinBase::JoinBase(std::initializer_list<const TableBase*> tables) : members_(tables) {
   const auto key_of = [](const TableBase* table) { return std::string(table->name()) + "." + table->key_name(); };
   const std::string key = key_of(*tables.begin());
   std::string selected, from;
-  for (const TableBase* table : tables) {
+  for (unsigned member = 0; member < members_.size(); ++member) {
+    const TableBase* table = members_[member];
     const std::string name = table->name();
     Append(from, " JOIN ", name);
-    if (!members_.empty()) from.append(" ON ").append(key_of(table)).append(" = ").append(key);
-    Member& member = members_.emplace_back(Member{table, {}});
+    if (member > 0) from.append(" ON ").append(key_of(table)).append(" = ").append(key);
+    std::vector<size_t> columns;
     for (size_t i = 0; i < table->columns_.size(); ++i) {
       const Column& column = table->columns_[i];
       if (column.is_key || !(column.used_in & Column::kJoin)) continue;
       Append(selected, ", ", ReadExpression(column, name + "." + column.name));
-      member.columns.push_back(i);
+      columns.push_back(i);
     }
-    column_count_ += member.columns.size();
+    table->AddPlaces(member, columns, places_);
   }
   sql_ = "SELECT " + selected + " FROM " + from + " WHERE " + key + " = ?";
 }
 
 Status JoinBase::DBLoad(std::initializer_list<void*> rows, DMTransaction* trans, const SourceContext& where) const {
-  std::vector<Output> outputs;
-  outputs.reserve(column_count_);
-  const auto* row = rows.begin();
-  for (const Member& member : members_) {
-    member.table->AddOutputs(*row++, member.columns, outputs);
-  }
-  const TableBase& first = *members_.front().table;
-  return Execute(trans, first.codes().load, sql_, first.KeysOf(*rows.begin()), outputs, where);
+  const TableBase& first = *members_.front();
+  return ExecuteHeld(
+      trans, first.codes().load, held_, sql_, [&](ESQL::Binding& binding) { first.BindKeys(binding, *rows.begin()); },
+      places_, std::span(rows.begin(), rows.size()), where);
 }
 
 }  // namespace kavro

@@ -103,6 +103,8 @@ class TableBase {
     std::vector<Bound> bound{};
     /// The trimmed columns that a write which trims as it binds does not bind.
     std::vector<size_t> trimmed_apart{};
+    /// Where a read delivers each column.
+    std::vector<ESQL::Place> places{};
     mutable ESQL::HeldStatement held{};
   };
 
@@ -112,7 +114,10 @@ class TableBase {
   Status BindAndRun(Write write, void* row, bool trim, DMTransaction* trans, const SourceContext& where) const;
   Status DeleteWhere(std::span<const Input> keys, DMTransaction* trans, const SourceContext& where) const;
   std::vector<Input> KeysOf(const void* row) const;
+  /// Binds the keys from the row, with their NULL rule.
+  void BindKeys(ESQL::Binding& binding, const void* row) const;
   void AddOutputs(void* row, const std::vector<size_t>& columns, std::vector<Output>& outputs) const;
+  void AddPlaces(unsigned row, const std::vector<size_t>& columns, std::vector<ESQL::Place>& places) const;
 
   const char* name_;
   std::vector<Column> columns_;
@@ -240,14 +245,10 @@ class JoinBase {
   Status DBLoad(std::initializer_list<void*> rows, DMTransaction* trans, const SourceContext& where) const;
 
  private:
-  struct Member {
-    const TableBase* table;
-    std::vector<size_t> columns;
-  };
-
-  std::vector<Member> members_;
-  size_t column_count_ = 0;
+  std::vector<const TableBase*> members_;
+  std::vector<ESQL::Place> places_;
   std::string sql_;
+  mutable ESQL::HeldStatement held_{};
 };
 
 /// One SELECT over tables that share their one key, under the first one's load codes. The tables must outlive it.

@@ -89,7 +89,17 @@ struct sqlvar {
   size_t sqllen = 0;
 };
 
+/// Where a result column goes in one of the rows that a run is given: at an offset of it. As a sqlvar of that type,
+/// size and place; a kVarchar has none.
+struct Place {
+  sqlvar::Type type;
+  unsigned row;
+  size_t offset;
+  size_t size;
+};
+
 struct Cursor;
+class Outputs;
 
 /// Where a caller keeps a statement of its own, so that from its second run on it is found without its text. The
 /// runtime fills it in, and knows when what it holds has gone.
@@ -116,8 +126,12 @@ class KAVRO_API Binding {
   void Binary(std::string_view bytes) { Bind(Input(bytes, Input::kBinary)); }
   /// Answers the SQLCODE, which it also leaves in the communication area.
   long Run(std::span<sqlvar> outputs = {});
+  /// The same, with the outputs at their places in `rows`.
+  long Run(std::span<const Place> places, std::span<void* const> rows);
 
  private:
+  long Run(const Outputs& outputs);
+
   SQLCA* sqlca_;
   alignas(void*) unsigned char statement_[sizeof(void*)];  ///< the runtime's handle of the statement in use
   size_t bound_ = 0;
