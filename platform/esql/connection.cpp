@@ -261,10 +261,17 @@ long Connection::Stage(const Statement& statement, const Outputs& outputs) {
       staged.integer = sqlite3_value_int64(value);
       fits = output == sqlvar::kShort ? std::in_range<short>(staged.integer) : std::in_range<int>(staged.integer);
     } else {
-      const void* bytes = sqlite3_value_blob(value);
+      const void* bytes = outputs.date(i) ? sqlite3_value_text(value) : sqlite3_value_blob(value);
       staged.offset = staged_bytes_.size();
       staged.size = static_cast<size_t>(sqlite3_value_bytes(value));
       if (!bytes && staged.size > 0) return FailWith(SQLITE_NOMEM);
+      if (outputs.date(i) && staged.size > 0) {
+        const Refusal refusal =
+            Conversion{Conversion::kDate}.Apply({static_cast<const char*>(bytes), staged.size}, staged_date_);
+        if (refusal.sqlcode != 0) return Fail(refusal.sqlcode, refusal.message);
+        bytes = staged_date_.data();
+        staged.size = staged_date_.size();
+      }
       fits = output == sqlvar::kVarchar || staged.size + (output == sqlvar::kString) <= outputs.room(i);
       if (fits && bytes) staged_bytes_.append(static_cast<const char*>(bytes), staged.size);
     }

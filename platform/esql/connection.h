@@ -51,6 +51,7 @@ class Outputs {
   bool empty() const { return size_ == 0; }
   sqlvar::Type type(size_t i) const { return places_.empty() ? variables_[i].sqltype : places_[i].type; }
   size_t room(size_t i) const { return places_.empty() ? variables_[i].sqllen : places_[i].size; }
+  bool date(size_t i) const { return !places_.empty() && places_[i].date; }
   void* data(size_t i) const {
     return places_.empty() ? variables_[i].sqldata : static_cast<char*>(rows_[places_[i].row]) + places_[i].offset;
   }
@@ -187,6 +188,7 @@ class Connection : public SQLCA {
   long function_sqlcode_ = 0;
   std::vector<Staged> staged_;
   std::string staged_bytes_;
+  std::string staged_date_;
 
   std::vector<std::shared_ptr<DBMgr::UnitOfWork>> levels_;
   bool failed_ = false;

@@ -106,8 +106,8 @@ void TableBase::Narrow(ColumnNames names) {
 }
 
 void TableBase::Build() {
-  select_ = insert_ = update_ = {};
-  std::string selected, inserted, values, assignments, filter;
+  select_ = load_ = insert_ = update_ = {};
+  std::string selected, loaded, inserted, values, assignments, filter;
   for (size_t i = 0; i < columns_.size(); ++i) {
     const Column& column = columns_[i];
     const std::string name = column.name;
@@ -124,6 +124,7 @@ void TableBase::Build() {
     }
     if (column.used_in & Column::kSelect) {
       Append(selected, ", ", ReadExpression(column, name));
+      Append(loaded, ", ", name);
       select_.columns.push_back(i);
     }
   }
@@ -136,13 +137,15 @@ void TableBase::Build() {
   const std::string table = name_;
   const std::string where = filter.empty() ? "" : " WHERE " + filter;
   select_.sql = "SELECT " + selected + " FROM " + table + where;
+  load_.sql = "SELECT " + loaded + " FROM " + table + where;
+  load_.columns = select_.columns;
   insert_.sql = "INSERT INTO " + table + " (" + inserted + ") VALUES (" + values + ")";
   update_.sql = "UPDATE " + table + " SET " + assignments + where;
   delete_ = "DELETE FROM " + table + where;
   trims_apart_ = std::ranges::any_of(columns_, [](const Column& column) { return bool(column.adjust); });
   PlanWrite(insert_, Column::kInsert);
   PlanWrite(update_, Column::kUpdate);
-  AddPlaces(0, select_.columns, select_.places);
+  AddPlaces(0, load_.columns, load_.places);
 }
 
 void TableBase::PlanWrite(Plan& plan, Column::Use use) const {
@@ -277,8 +280,8 @@ Status TableBase::TakeAbmId(void* row, DMTransaction* trans) const {
 Status TableBase::DBLoad(void* row, DMTransaction* trans, const SourceContext& where) const {
   void* const rows[] = {row};
   return ExecuteHeld(
-      trans, codes_.load, select_.held, select_.sql, [&](ESQL::Binding& binding) { BindKeys(binding, row); },
-      select_.places, rows, where);
+      trans, codes_.load, load_.held, load_.sql, [&](ESQL::Binding& binding) { BindKeys(binding, row); },
+      load_.places, rows, where);
 }
 
 Status TableBase::DBWrite(Write write, const void* row, DMTransaction* trans, const SourceContext& where) const {
@@ -372,7 +375,11 @@ void TableBase::BindKeys(ESQL::Binding& binding, const void* row) const {
 void TableBase::AddPlaces(unsigned row, const std::vector<size_t>& columns, std::vector<ESQL::Place>& places) const {
   for (const size_t index : columns) {
     const Column& column = columns_[index];
-    places.push_back({.type = column.type, .row = row, .offset = column.offset, .size = column.size});
+    places.push_back({.type = column.type,
+                      .row = row,
+                      .offset = column.offset,
+                      .size = column.size,
+                      .date = column.form == Column::kDate && column.type == Output::kString});
   }
 }
 
@@ -397,7 +404,7 @@ JoinBase::JoinBase(std::initializer_list<const TableBase*> tables) : members_(ta
     for (size_t i = 0; i < table->columns_.size(); ++i) {
       const Column& column = table->columns_[i];
       if (column.is_key || !(column.used_in & Column::kJoin)) continue;
-      Append(selected, ", ", ReadExpression(column, name + "." + column.name));
+      Append(selected, ", ", name + "." + column.name);
       columns.push_back(i);
     }
     table->AddPlaces(member, columns, places_);

@@ -125,7 +125,9 @@ class TableBase {
   std::vector<size_t> keys_;
   /// Whether a rule of a column may read what another column holds, so that the row is trimmed before any is bound.
   bool trims_apart_ = false;
+  /// A cursor's reads, and a single row's: that one delivers dates as the other's SQL gives them.
   Plan select_;
+  Plan load_;
   Plan insert_;
   Plan update_;
   std::string delete_;

@@ -96,6 +96,8 @@ struct Place {
   unsigned row;
   size_t offset;
   size_t size;
+  /// A kString that holds a date, delivered as DATEFORMAT(x, 'yyyy/mm/dd') gives it.
+  bool date = false;
 };
 
 struct Cursor;
