@@ -101,8 +101,10 @@ Status FramedWithinCallback(FunctionRef<Status()> body, const char* operation, c
 
 Status Framed(FunctionRef<Status()> body, const char* operation, const SourceContext& where,
               Access access = Access::kWrites) {
-  if (open_operations > 0 && Util::CallbackScope::Depth() > outer_callbacks) {
-    return FramedWithinCallback(body, operation, where);
+  if (open_operations > 0) {
+    if (Util::CallbackScope::Depth() > outer_callbacks) return FramedWithinCallback(body, operation, where);
+    // A step of the outermost operation, whose frame ends the work and reports.
+    return WithoutExceptions(body);
   }
   if (open_operations == 0) outer_callbacks = Util::CallbackScope::Depth();
   DBMgr::IDBFileMgr* const file = open_operations == 0 && access != Access::kOneRead && access != Access::kWithin
