@@ -12,7 +12,7 @@ long ReadTexts(ESQL::Connection& connection, std::string_view sql, std::initiali
                std::vector<std::string>& texts) {
   const ESQL::Statement statement = connection.Start(sql, inputs, /*copy=*/false);
   ESQL::sqlvar text;
-  while (statement && connection.Fetch(statement, {&text, 1}) == 0) {
+  while (statement && connection.Fetch(statement, std::span(&text, 1)) == 0) {
     texts.emplace_back(static_cast<const char*>(text.sqldata), text.sqllen);
   }
   return connection.sqlcode;

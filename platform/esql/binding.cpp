@@ -13,7 +13,7 @@ Statement& StatementIn(unsigned char* storage) { return *std::launder(reinterpre
 
 }  // namespace
 
-Binding::Binding(SQLCA* sqlca, HeldStatement& held, std::string_view sql) : sqlca_(sqlca) {
+Binding::Binding(SQLCA* sqlca, HeldStatement& held, std::string_view sql, bool copy) : sqlca_(sqlca), copy_(copy) {
   auto* connection = static_cast<Connection*>(sqlca);
   Statement& statement = *new (statement_) Statement();
   try {
@@ -29,7 +29,7 @@ void Binding::Bind(const Input& input) {
   if (!StatementIn(statement_) || sqlca_->sqlcode != 0) return;
   auto* connection = static_cast<Connection*>(sqlca_);
   try {
-    connection->BindParameter(StatementIn(statement_), bound_++, input, /*copy=*/false);
+    connection->BindParameter(StatementIn(statement_), bound_++, input, copy_);
   } catch (const std::bad_alloc&) {
     connection->Fail(kOutOfMemory, "out of memory");
   }
@@ -38,6 +38,23 @@ void Binding::Bind(const Input& input) {
 long Binding::Run(std::span<sqlvar> outputs) { return Run(Outputs(outputs)); }
 
 long Binding::Run(std::span<const Place> places, std::span<void* const> rows) { return Run(Outputs(places, rows)); }
+
+long Binding::Fetch(std::span<const Place> places, std::span<void* const> rows) {
+  auto* connection = static_cast<Connection*>(sqlca_);
+  if (!IsOpen()) return sqlca_->sqlcode;
+  try {
+    return connection->Fetch(StatementIn(statement_), Outputs(places, rows, /*fetched=*/true));
+  } catch (const std::bad_alloc&) {
+    return connection->Fail(kOutOfMemory, "out of memory");
+  }
+}
+
+bool Binding::IsOpen() {
+  if (!checked_ && StatementIn(statement_) && sqlca_->sqlcode == 0) {
+    checked_ = static_cast<Connection*>(sqlca_)->CheckParameterCount(StatementIn(statement_), bound_) == 0;
+  }
+  return checked_;
+}
 
 long Binding::Run(const Outputs& outputs) {
   auto* connection = static_cast<Connection*>(sqlca_);

@@ -226,7 +226,7 @@ long Connection::Step(const Statement& statement) {
   return sqlcode;
 }
 
-long Connection::Fetch(const Statement& statement, std::span<sqlvar> outputs) {
+long Connection::Fetch(const Statement& statement, const Outputs& outputs) {
   if (Step(statement) == 0 && Stage(statement, outputs) == 0) Deliver(outputs);
   return sqlcode;
 }
@@ -272,6 +272,7 @@ long Connection::Stage(const Statement& statement, const Outputs& outputs) {
         bytes = staged_date_.data();
         staged.size = staged_date_.size();
       }
+      if (output == sqlvar::kString && outputs.fetched()) staged.size = std::min(staged.size, outputs.room(i) - 1);
       fits = output == sqlvar::kVarchar || staged.size + (output == sqlvar::kString) <= outputs.room(i);
       if (fits && bytes) staged_bytes_.append(static_cast<const char*>(bytes), staged.size);
     }
@@ -283,8 +284,11 @@ long Connection::Stage(const Statement& statement, const Outputs& outputs) {
 void Connection::Deliver(const Outputs& outputs) {
   for (size_t i = 0; i < outputs.size(); ++i) {
     const Staged& staged = staged_[i];
-    if (staged.is_null) continue;
     void* data = outputs.data(i);
+    if (staged.is_null && outputs.fetched()) {
+      outputs.type(i) == sqlvar::kString ? void(*static_cast<char*>(data) = '\0') : void(std::memset(data, 0, outputs.room(i)));
+    }
+    if (staged.is_null) continue;
     switch (outputs.type(i)) {
       case sqlvar::kLong:
         *static_cast<long*>(data) = staged.integer;

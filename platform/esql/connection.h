@@ -44,14 +44,16 @@ using Statement = std::unique_ptr<Prepared, Release>;
 class Outputs {
  public:
   Outputs(std::span<sqlvar> variables = {}) : variables_(variables), size_(variables.size()) {}
-  Outputs(std::span<const Place> places, std::span<void* const> rows)
-      : places_(places), rows_(rows), size_(places.size()) {}
+  /// A cursor's fetch cuts a text to its place, and makes a NULL 0 or empty.
+  Outputs(std::span<const Place> places, std::span<void* const> rows, bool fetched = false)
+      : places_(places), rows_(rows), size_(places.size()), fetched_(fetched) {}
 
   size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
   sqlvar::Type type(size_t i) const { return places_.empty() ? variables_[i].sqltype : places_[i].type; }
   size_t room(size_t i) const { return places_.empty() ? variables_[i].sqllen : places_[i].size; }
   bool date(size_t i) const { return !places_.empty() && places_[i].date; }
+  bool fetched() const { return fetched_; }
   void* data(size_t i) const {
     return places_.empty() ? variables_[i].sqldata : static_cast<char*>(rows_[places_[i].row]) + places_[i].offset;
   }
@@ -70,6 +72,7 @@ class Outputs {
   std::span<const Place> places_;
   std::span<void* const> rows_;
   size_t size_;
+  bool fetched_ = false;
 };
 
 /// One SQLite connection with its statement cache, its transaction levels and the file's clock.
@@ -101,7 +104,7 @@ class Connection : public SQLCA {
   long Finish(const Statement& statement, const Outputs& outputs);
   /// 0 on a row, kNotFound at the end.
   long Step(const Statement& statement);
-  long Fetch(const Statement& statement, std::span<sqlvar> outputs);
+  long Fetch(const Statement& statement, const Outputs& outputs);
   long Fail(long code, std::string_view message);
   long RefuseWithinCallback() { return Fail(kWithinCallback, "a callback may not write or begin or end a level"); }
   /// For an SQL function that is about to fail its statement.

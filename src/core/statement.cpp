@@ -101,6 +101,22 @@ Status ForEachRow(DMTransaction* trans, const StatementCodes& codes, std::string
   return Conclude(trans, sqlca, opened ? codes : codes.FailingWith(kOpenCursorFailed), where);
 }
 
+Status ForEachHeld(DMTransaction* trans, const StatementCodes& codes, ESQL::HeldStatement& held, std::string_view sql,
+                   FunctionRef<void(ESQL::Binding&)> bind, std::span<const ESQL::Place> places,
+                   std::span<void* const> rows, FunctionRef<Status()> on_row, const SourceContext& where) {
+  SQLCA* sqlca = trans ? trans->GetSQLCA() : nullptr;
+  if (!sqlca) return Report(codes.no_connection, where);
+  bool opened = false;
+  {
+    ESQL::Binding binding(sqlca, held, sql, /*copy=*/true);
+    bind(binding);
+    opened = binding.IsOpen();
+    while (opened && binding.Fetch(places, rows) == 0) KAVRO_TRY(on_row());
+  }
+  opened = opened && sqlca->sqlcode != ESQL::kPrepareFailed;
+  return Conclude(trans, sqlca, opened ? codes : codes.FailingWith(kOpenCursorFailed), where);
+}
+
 void FillStrDataFromVarcharSqlVar(char* destination, const ESQL::sqlvar& variable, size_t size) {
   const size_t length = variable.is_null ? 0 : std::min(variable.sqllen, size - 1);
   if (length > 0) std::memcpy(destination, variable.sqldata, length);

@@ -95,6 +95,13 @@ inline Status ForEachRow(DMTransaction* trans, const StatementCodes& codes, std:
   return ForEachRow(trans, codes, sql, std::span(inputs), std::span(outputs), on_row, where);
 }
 
+/// The same for a query that `held` keeps prepared, whose parameters `bind` gives, with the outputs at their places
+/// in `rows`.
+Status ForEachHeld(DMTransaction* trans, const StatementCodes& codes, ESQL::HeldStatement& held, std::string_view sql,
+                   FunctionRef<void(ESQL::Binding&)> bind, std::span<const ESQL::Place> places,
+                   std::span<void* const> rows, FunctionRef<Status()> on_row,
+                   const SourceContext& where = SourceContext::Current());
+
 /// Copies a fetched text into `size` bytes, cut if need be; NULL gives the empty text.
 void FillStrDataFromVarcharSqlVar(char* destination, const ESQL::sqlvar& variable, size_t size);
 

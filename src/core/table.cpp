@@ -146,6 +146,7 @@ void TableBase::Build() {
   PlanWrite(insert_, Column::kInsert);
   PlanWrite(update_, Column::kUpdate);
   AddPlaces(0, load_.columns, load_.places);
+  AddPlaces(0, select_.columns, select_.places, /*dates=*/false);
 }
 
 void TableBase::PlanWrite(Plan& plan, Column::Use use) const {
@@ -348,9 +349,11 @@ Status TableBase::DeleteWhere(std::span<const Input> keys, DMTransaction* trans,
 
 Status TableBase::ForEach(void* row, Keys keys, DMTransaction* trans, FunctionRef<Status()> on_row,
                           const SourceContext& where) const {
-  std::vector<Output> outputs;
-  AddOutputs(row, select_.columns, outputs);
-  return ForEachRow(trans, codes_.load, select_.sql, std::span(keys), outputs, on_row, where);
+  void* const rows[] = {row};
+  const auto bind = [&](ESQL::Binding& binding) {
+    for (const Input& key : keys) binding.Bind(key);
+  };
+  return ForEachHeld(trans, codes_.load, select_.held, select_.sql, bind, select_.places, rows, on_row, where);
 }
 
 std::vector<Input> TableBase::KeysOf(const void* row) const {
@@ -372,22 +375,15 @@ void TableBase::BindKeys(ESQL::Binding& binding, const void* row) const {
   }
 }
 
-void TableBase::AddPlaces(unsigned row, const std::vector<size_t>& columns, std::vector<ESQL::Place>& places) const {
+void TableBase::AddPlaces(unsigned row, const std::vector<size_t>& columns, std::vector<ESQL::Place>& places,
+                          bool dates) const {
   for (const size_t index : columns) {
     const Column& column = columns_[index];
     places.push_back({.type = column.type,
                       .row = row,
                       .offset = column.offset,
                       .size = column.size,
-                      .date = column.form == Column::kDate && column.type == Output::kString});
-  }
-}
-
-void TableBase::AddOutputs(void* row, const std::vector<size_t>& columns, std::vector<Output>& outputs) const {
-  outputs.reserve(outputs.size() + columns.size());
-  for (const size_t index : columns) {
-    const Column& column = columns_[index];
-    outputs.emplace_back(column.type, static_cast<char*>(row) + column.offset, column.size);
+                      .date = dates && column.form == Column::kDate && column.type == Output::kString});
   }
 }
 

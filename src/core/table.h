@@ -103,7 +103,7 @@ class TableBase {
     std::vector<Bound> bound{};
     /// The trimmed columns that a write which trims as it binds does not bind.
     std::vector<size_t> trimmed_apart{};
-    /// Where a read delivers each column.
+    /// Where a read delivers each column: a single row's, or a cursor's, whose SQL gives the dates.
     std::vector<ESQL::Place> places{};
     mutable ESQL::HeldStatement held{};
   };
@@ -116,8 +116,9 @@ class TableBase {
   std::vector<Input> KeysOf(const void* row) const;
   /// Binds the keys from the row, with their NULL rule.
   void BindKeys(ESQL::Binding& binding, const void* row) const;
-  void AddOutputs(void* row, const std::vector<size_t>& columns, std::vector<Output>& outputs) const;
-  void AddPlaces(unsigned row, const std::vector<size_t>& columns, std::vector<ESQL::Place>& places) const;
+  /// With `dates`, a date is delivered in the file's form, as DATEFORMAT gives it.
+  void AddPlaces(unsigned row, const std::vector<size_t>& columns, std::vector<ESQL::Place>& places,
+                 bool dates = true) const;
 
   const char* name_;
   std::vector<Column> columns_;

@@ -115,7 +115,8 @@ struct HeldStatement {
 /// where the caller keeps them: a text must last until Run. After the first failure the calls do nothing.
 class KAVRO_API Binding {
  public:
-  Binding(SQLCA* sqlca, HeldStatement& held, std::string_view sql);
+  /// With `copy` a text is copied as it is bound, and need not last.
+  Binding(SQLCA* sqlca, HeldStatement& held, std::string_view sql, bool copy = false);
   Binding(const Binding&) = delete;
   Binding& operator=(const Binding&) = delete;
   ~Binding();
@@ -130,6 +131,11 @@ class KAVRO_API Binding {
   long Run(std::span<sqlvar> outputs = {});
   /// The same, with the outputs at their places in `rows`.
   long Run(std::span<const Place> places, std::span<void* const> rows);
+  /// Runs a query to its next row, as a cursor's fetch does: a text cut to its place, NULL as 0 or empty, and
+  /// kNotFound at the end. Call it again for each row.
+  long Fetch(std::span<const Place> places, std::span<void* const> rows);
+  /// Whether the statement was prepared, may run now and took all its parameters.
+  bool IsOpen();
 
  private:
   long Run(const Outputs& outputs);
@@ -137,6 +143,8 @@ class KAVRO_API Binding {
   SQLCA* sqlca_;
   alignas(void*) unsigned char statement_[sizeof(void*)];  ///< the runtime's handle of the statement in use
   size_t bound_ = 0;
+  bool copy_;
+  bool checked_ = false;
 };
 
 /// Runs one statement. With outputs it must find one row; they are written only when it succeeds.
