@@ -187,17 +187,18 @@ long Connection::CheckParameterCount(const Statement& statement, size_t count) {
 }
 
 long Connection::BindParameter(const Statement& statement, size_t index, const Input& given, bool copy) {
-  Input input = given;
-  if (!std::in_range<int>(input.integer)) Fail(kOutOfRange, "a number does not fit 32 bits");
-  if (!input.bytes.empty() && index < statement->casts.size()) {
+  const Input* input = &given;
+  Input converted;
+  if (!std::in_range<int>(given.integer)) Fail(kOutOfRange, "a number does not fit 32 bits");
+  if (!given.bytes.empty() && index < statement->casts.size()) {
     if (const std::optional<Conversion>& cast = statement->casts[index]) {
-      const Refusal refusal = cast->Apply(input.bytes, statement->converted[index]);
+      const Refusal refusal = cast->Apply(given.bytes, statement->converted[index]);
       if (refusal.sqlcode != 0) Fail(refusal.sqlcode, refusal.message);
-      input = statement->converted[index];
+      input = &(converted = statement->converted[index]);
     }
   }
   const int result =
-      Bind(statement->handle.get(), static_cast<int>(index + 1), input, copy ? SQLITE_TRANSIENT : SQLITE_STATIC);
+      Bind(statement->handle.get(), static_cast<int>(index + 1), *input, copy ? SQLITE_TRANSIENT : SQLITE_STATIC);
   if (result != SQLITE_OK) FailWith(result);
   return sqlcode;
 }

@@ -143,6 +143,10 @@ void TableBase::Build() {
   update_.sql = "UPDATE " + table + " SET " + assignments + where;
   delete_ = "DELETE FROM " + table + where;
   trims_apart_ = std::ranges::any_of(columns_, [](const Column& column) { return bool(column.adjust); });
+  trimmed_.clear();
+  for (const Column& column : columns_) {
+    if (column.type == Output::kString && column.size > 0 && column.trimmed) trimmed_.push_back(column.offset);
+  }
   PlanWrite(insert_, Column::kInsert);
   PlanWrite(update_, Column::kUpdate);
   AddPlaces(0, load_.columns, load_.places);
@@ -221,15 +225,11 @@ Status TableBase::AddKeepingAbmId(void* row, DMTransaction* trans, const SourceC
 
 Status TableBase::Update(void* row, Keys keys, DMTransaction* trans, const SourceContext& where) const {
   const auto body = [&](DMTransaction* held) {
+    if (keys.size() == 0) return DBWriteTrimmed(Write::kUpdate, row, held, where);
     // Keys that are given are set after the trim, and so are not trimmed.
-    const bool trim_bound = !trims_apart_ && keys.size() == 0;
-    if (trim_bound) {
-      for (const size_t index : update_.trimmed_apart) DBTrim(static_cast<char*>(row) + columns_[index].offset);
-    } else {
-      TrimFields(row);
-    }
+    TrimFields(row);
     KAVRO_TRY(SetKeys(row, keys));
-    return BindAndRun(Write::kUpdate, row, trim_bound, held, where);
+    return BindAndRun(Write::kUpdate, row, /*trim=*/false, held, where);
   };
   return Operation(codes_.check, trans, body, where);
 }
@@ -265,11 +265,7 @@ Status TableBase::SetKeys(void* row, std::span<const Input> keys) const {
 Input TableBase::FirstKey(const void* row) const { return KeysOf(row).front(); }
 
 void TableBase::TrimFields(void* row) const {
-  for (const Column& column : columns_) {
-    if (column.type == Output::kString && column.size > 0 && column.trimmed) {
-      DBTrim(static_cast<char*>(row) + column.offset);
-    }
-  }
+  for (const size_t offset : trimmed_) DBTrim(static_cast<char*>(row) + offset);
 }
 
 Status TableBase::TakeAbmId(void* row, DMTransaction* trans) const {
@@ -287,6 +283,17 @@ Status TableBase::DBLoad(void* row, DMTransaction* trans, const SourceContext& w
 
 Status TableBase::DBWrite(Write write, const void* row, DMTransaction* trans, const SourceContext& where) const {
   return BindAndRun(write, const_cast<void*>(row), /*trim=*/false, trans, where);  // which leaves it as it is
+}
+
+Status TableBase::DBWriteTrimmed(Write write, void* row, DMTransaction* trans, const SourceContext& where) const {
+  if (trims_apart_) {
+    TrimFields(row);
+    return BindAndRun(write, row, /*trim=*/false, trans, where);
+  }
+  for (const size_t index : (write == Write::kInsert ? insert_ : update_).trimmed_apart) {
+    DBTrim(static_cast<char*>(row) + columns_[index].offset);
+  }
+  return BindAndRun(write, row, /*trim=*/true, trans, where);
 }
 
 Status TableBase::BindAndRun(Write write, void* row, bool trim, DMTransaction* trans,

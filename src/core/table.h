@@ -77,6 +77,8 @@ class TableBase {
   Status TakeAbmId(void* row, DMTransaction* trans) const;
   Status DBLoad(void* row, DMTransaction* trans, const SourceContext& where) const;
   Status DBWrite(Write write, const void* row, DMTransaction* trans, const SourceContext& where) const;
+  /// Trims as TrimFields does, and writes.
+  Status DBWriteTrimmed(Write write, void* row, DMTransaction* trans, const SourceContext& where) const;
   Status DeleteRow(const void* row, DMTransaction* trans, const SourceContext& where) const;
   Status ForEach(void* row, Keys keys, DMTransaction* trans, FunctionRef<Status()> on_row,
                  const SourceContext& where) const;
@@ -126,6 +128,8 @@ class TableBase {
   std::vector<size_t> keys_;
   /// Whether a rule of a column may read what another column holds, so that the row is trimmed before any is bound.
   bool trims_apart_ = false;
+  /// Where the texts that a trim trims lie.
+  std::vector<size_t> trimmed_{};
   /// A cursor's reads, and a single row's: that one delivers dates as the other's SQL gives them.
   Plan select_;
   Plan load_;
@@ -216,6 +220,9 @@ class Table : public TableBase {
   Status DBWrite(Write write, const Row& row, DMTransaction* trans, Where where = SourceContext::Current()) const {
     return TableBase::DBWrite(write, &row, trans, where);
   }
+  Status DBWriteTrimmed(Write write, Row& row, DMTransaction* trans, Where where = SourceContext::Current()) const {
+    return TableBase::DBWriteTrimmed(write, &row, trans, where);
+  }
   Status DBAdd(const Row& row, DMTransaction* trans, Where where = SourceContext::Current()) const {
     return DBWrite(Write::kInsert, row, trans, where);
   }
@@ -237,9 +244,8 @@ class Table : public TableBase {
 template <class Row>
 Status WriteRow(const Table<Row>& table, Write write, Row& row, DMTransaction* trans,
                 const SourceContext& where = SourceContext::Current()) {
-  table.TrimFields(row);
   row.company_id = 0;
-  return table.DBWrite(write, row, trans, where);
+  return table.DBWriteTrimmed(write, row, trans, where);
 }
 
 class JoinBase {
