@@ -41,7 +41,8 @@ unsigned DMFieldPlaces::BitOf(size_t offset, size_t size, Kind kind) noexcept {
 
 namespace {
 
-/// An element from a list that is being given another element: the implicit assignment gives its parts theirs next.
+/// An element from a list that is being given another element: the implicit assignment gives the parts that lie within
+/// it theirs next.
 struct Assigning {
   const char* begin = nullptr;
   const char* end = nullptr;

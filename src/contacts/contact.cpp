@@ -123,9 +123,10 @@ Status Element::Add(DMTransaction* trans) {
   return Operation(Check::kChild, trans, [&](DMTransaction* held) {
     KAVRO_TRY(AddRow(held));
     if (row_.additional_contacts_type == 0) return Saved({}, held);
-    for (size_t i = 0; i < field_infos_.size(); ++i) {
-      field_infos_[i].SetChannelCategoryId(kAdditionalChannels[i]);
-      field_infos_[i].SetFieldValue("");
+    std::array<IDBFieldInfo, 5>& infos = field_infos_.Make(*this);
+    for (size_t i = 0; i < infos.size(); ++i) {
+      infos[i].SetChannelCategoryId(kAdditionalChannels[i]);
+      infos[i].SetFieldValue("");
     }
     return Saved(AddFieldInfos(held), held);
   });
@@ -153,7 +154,7 @@ Status Element::UpdateContacts(DMTransaction* trans) {
     const Status contact = (expiry_given ? kContacts : kContactsKeepingExpiry).DBUpdate(row_, held);
     KAVRO_TRY(contact);
     Status last;
-    for (IDBFieldInfo& info : field_infos_) KAVRO_TRY(last = info.Update(info.GetFieldInfoId(), held));
+    for (IDBFieldInfo& info : field_infos_.Make(*this)) KAVRO_TRY(last = info.Update(info.GetFieldInfoId(), held));
     return Saved(IsNoRecord(contact) ? contact : last, held);
   });
 }
@@ -243,6 +244,10 @@ void Element::Clear() {
   expiry_loaded_ = false;
 }
 
+void Element::TakeListed(const Element& from, Element& into) {
+  if (from.field_infos_) into.field_infos_ = from.field_infos_;
+}
+
 bool Element::operator==(const Element& other) const {
   return row_.company_id == other.row_.company_id && row_.name_id == other.row_.name_id &&
          SameTexts(kComparedTexts, row_, other.row_);
@@ -285,7 +290,7 @@ Status Element::AddRow(DMTransaction* trans) {
 }
 
 Status Element::AddFieldInfos(DMTransaction* trans) {
-  for (IDBFieldInfo& info : field_infos_) {
+  for (IDBFieldInfo& info : field_infos_.Make(*this)) {
     info.SetContactId(row_.contacts_abm_id);
     info.SetIsDeleted(0);
     info.SetCompanyId(0);

@@ -115,7 +115,7 @@ template <class Element>
 class List : public ListBase {
  public:
   List(ListShape shape, const ListColumns<Element>& columns, Saving<Element> saving = {})
-      : ListBase(std::move(shape), columns, {PlacesOf(), std::move(saving.parts)}),
+      : ListBase(std::move(shape), columns, {PlacesOf(), std::move(saving.parts), IsElement}),
         id_(saving.id),
         clears_(saving.clears) {
     // The places of the parts are made here, so that GetNext allocates nothing for them.
@@ -143,6 +143,10 @@ class List : public ListBase {
   static DMFieldPlaces* PlacesOf() {
     if constexpr (std::is_base_of_v<DMDatabase, Element>) return &Listing::PlacesOf<Element>();
     return nullptr;
+  }
+  static bool IsElement(const DMDatabase& object) {
+    if constexpr (std::is_base_of_v<DMDatabase, Element>) return dynamic_cast<const Element*>(&object) != nullptr;
+    return false;
   }
 
   long (Element::*id_)() const;

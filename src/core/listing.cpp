@@ -8,11 +8,15 @@ void Listing::BeginFill(DMDatabase& element, const ListedShape& shape) {
   if (shape.learnt) {
     // The fill's setters note nothing; EndFill gives the element and its parts what they are.
     element.listed_.places = nullptr;
-    for (const ListedPart& part : shape.parts) part.find(element).listed_.places = nullptr;
+    for (const ListedPart& part : shape.parts) {
+      if (DMDatabase* found = part.find(element)) found->listed_.places = nullptr;
+    }
     return;
   }
   element.listed_ = {.places = shape.places, .filling = true};
-  for (const ListedPart& part : shape.parts) part.find(element).listed_ = {.places = &part.places(), .filling = true};
+  for (const ListedPart& part : shape.parts) {
+    if (DMDatabase* found = part.find(element)) found->listed_ = {.places = &part.places(), .filling = true};
+  }
 }
 
 void Listing::EndFill(DMDatabase& element, const ListedShape& shape, long id, bool whole_row) {
@@ -25,39 +29,61 @@ void Listing::EndFill(DMDatabase& element, const ListedShape& shape, long id, bo
       whole_row = false;
     }
   }
-  const char* begin = reinterpret_cast<const char*>(&element);
   const auto make = [&](DMDatabase& object, DMFieldPlaces* places, size_t index) {
     DMDatabase::Listed& listed = object.listed_;
     if (learning && whole_row) shape.filled[index] = listed.filled.words;
     DMDatabase::Marks filled = listed.filled;
     if (!learning) filled.words = shape.filled[index];
-    listed = {.places = places,
-              .filled = filled,
-              .id = id,
-              .at = static_cast<size_t>(reinterpret_cast<const char*>(&object) - begin)};
+    listed = {.places = places, .filled = filled, .id = id, .at = index};
   };
   make(element, shape.places, 0);
-  element.listed_.list = &shape;
-  element.listed_.parts = static_cast<unsigned>(shape.parts.size());
+  unsigned within = 0;
   for (size_t i = 0; i < shape.parts.size(); ++i) {
-    make(shape.parts[i].find(element), &shape.parts[i].places(), i + 1);
+    const ListedPart& part = shape.parts[i];
+    if (DMDatabase* found = part.find(element)) make(*found, &part.places(), i + 1);
+    if (!part.held) ++within;
   }
+  element.listed_.list = &shape;
+  element.listed_.parts = within;
   if (learning && whole_row) shape.learnt = true;
 }
 
+const ListedShape* Listing::ShapeFor(const DMDatabase& element) {
+  const auto* shape = static_cast<const ListedShape*>(element.listed_.list);
+  return shape && element.listed_.places == shape->places && shape->is_element(element) ? shape : nullptr;
+}
+
 void Listing::Forget(DMDatabase& element) {
-  if (const auto* shape = static_cast<const ListedShape*>(element.listed_.list)) Forget(*shape, element);
+  if (const ListedShape* shape = ShapeFor(element)) Forget(*shape, element);
   element.listed_ = {};
 }
 
 void Listing::Forget(const ListedShape& shape, DMDatabase& whole) {
-  for (const ListedPart& part : shape.parts) part.find(whole).listed_ = {};
+  for (const ListedPart& part : shape.parts) {
+    if (DMDatabase* found = part.find(whole)) found->listed_ = {};
+  }
   whole.listed_ = {};
+}
+
+void Listing::Adopt(const DMDatabase& owner, DMDatabase& part) {
+  const ListedShape* shape = ShapeFor(owner);
+  if (!shape) return;
+  // Finding changes nothing in the owner.
+  auto& element = const_cast<DMDatabase&>(owner);
+  for (size_t i = 0; i < shape->parts.size(); ++i) {
+    if (shape->parts[i].held && shape->parts[i].find(element) == &part) {
+      part.listed_ = Adopted(*shape, i, owner.listed_.id);
+      return;
+    }
+  }
 }
 
 bool Listing::IsLost(const ListedShape& shape, DMDatabase& element) {
   bool lost = element.listed_.lost;
-  for (const ListedPart& part : shape.parts) lost = lost || part.find(element).listed_.lost;
+  for (const ListedPart& part : shape.parts) {
+    const DMDatabase* found = part.find(element);
+    lost = lost || (found && found->listed_.lost);
+  }
   return lost;
 }
 
@@ -65,7 +91,9 @@ void Listing::Take(const ListedShape& shape, const DMDatabase& element, DMDataba
   TakeMarked(element, whole);
   // The parts are found in the element as they are in the stored record; finding changes neither.
   auto& from = const_cast<DMDatabase&>(element);
-  for (const ListedPart& part : shape.parts) part.take(part.find(from), part.find(whole));
+  for (const ListedPart& part : shape.parts) {
+    if (const DMDatabase* found = part.find(from)) part.take(*found, part.make(whole));
+  }
 }
 
 void Listing::TakeMarked(const DMDatabase& from, DMDatabase& into) {
@@ -85,5 +113,11 @@ void Listing::TakeMarked(const DMDatabase& from, DMDatabase& into) {
     }
   }
 }
+
+bool LazyListing::Notes(const DMDatabase& owner) noexcept { return Listing::Notes(owner); }
+
+void LazyListing::Adopt(const DMDatabase& owner, DMDatabase& part) noexcept { Listing::Adopt(owner, part); }
+
+void LazyListing::Lose(DMDatabase& owner) noexcept { Listing::Lose(owner); }
 
 }  // namespace kavro

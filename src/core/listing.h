@@ -4,6 +4,7 @@
 #pragma once
 
 #include <kavro/core/change_flag.h>
+#include <kavro/core/lazy.h>
 #include <kavro/core/position_list.h>
 #include <kavro/platform/core_data.h>
 
@@ -18,18 +19,25 @@
 namespace kavro {
 
 /// Something beside the element's own fields that its save takes from it: a part with setters of its own, such as a
-/// contact, or a list of children.
+/// contact, or a list of children. A part may be held in a Lazy, and be absent then.
 struct ListedPart {
-  DMDatabase& (*find)(DMDatabase& element);
+  /// The part, or null while it is absent; finding makes nothing.
+  DMDatabase* (*find)(DMDatabase& element);
+  /// The part, made if it is absent.
+  DMDatabase& (*make)(DMDatabase& element);
   DMFieldPlaces& (*places)();
   /// Gives `into`, of the stored record, what the caller's calls set in `from`, of the element.
   void (*take)(const DMDatabase& from, DMDatabase& into);
+  /// Held in a Lazy, and so not within the element.
+  bool held = false;
 };
 
 /// What a list tells its elements: their type's places, and their parts.
 struct ListedShape {
   DMFieldPlaces* places;
   std::vector<ListedPart> parts;
+  /// Whether an object is of the list's element type, whose parts `find` reaches.
+  bool (*is_element)(const DMDatabase& object);
   /// What the list's fill writes in the element and in each part, learnt from the first row that it filled whole:
   /// later rows are filled without noting, and take this.
   mutable std::vector<std::array<unsigned long long, 4>> filled{};
@@ -61,6 +69,21 @@ struct Listing {
 
   /// After a Load the element holds the whole record, and its parts too.
   static void Forget(DMDatabase& element);
+  /// The shape of the list that filled `element`, if it is of that list's type.
+  static const ListedShape* ShapeFor(const DMDatabase& element);
+  /// What a held part is told when it is made in an element from a list: it notes the caller's calls from then on.
+  static DMDatabase::Listed Adopted(const ListedShape& shape, size_t index, long id) {
+    return {.places = &shape.parts[index].places(), .id = id, .at = index + 1};
+  }
+  /// Tells `part`, just made in a Lazy of `owner`, what Adopted does, if `owner` is an element from a list and `part`
+  /// one of the parts that its save takes.
+  static void Adopt(const DMDatabase& owner, DMDatabase& part);
+  /// Whether the element is one from a list that notes the caller's calls now, and not one that a list is filling.
+  static bool Notes(const DMDatabase& element) {
+    return element.listed_.list && element.listed_.places && !element.listed_.filling;
+  }
+  /// Refuses the element's save, as a setter that writes what nothing notes does.
+  static void Lose(DMDatabase& element) { element.listed_.lost = true; }
   /// After an Add that succeeds the element is the record stored.
   static Status Added(DMDatabase& element, Status add) {
     if (add.Succeeded() && !IsNoRecord(add)) Forget(element);
@@ -74,17 +97,23 @@ struct Listing {
   /// Makes `whole` and its parts plain.
   static void Forget(const ListedShape& shape, DMDatabase& whole);
   /// Makes the element `whole`, which its save stored, and keeps what it notes of the caller's calls, so that a retry
-  /// after a rollback stores them again over what is stored then.
+  /// after a rollback stores them again over what is stored then. A held part that was absent notes from then on.
   template <class Element>
   static void Keep(const ListedShape& shape, Element& element, const Element& whole) {
     std::vector<DMDatabase::Listed> noted{element.listed_};
-    for (const ListedPart& part : shape.parts) noted.push_back(part.find(element).listed_);
+    for (size_t i = 0; i < shape.parts.size(); ++i) {
+      const DMDatabase* part = shape.parts[i].find(element);
+      noted.push_back(part ? part->listed_ : Adopted(shape, i, element.listed_.id));
+    }
     element = whole;
     element.listed_ = noted.front();
-    for (size_t i = 0; i < shape.parts.size(); ++i) shape.parts[i].find(element).listed_ = noted[i + 1];
+    for (size_t i = 0; i < shape.parts.size(); ++i) {
+      if (DMDatabase* part = shape.parts[i].find(element)) part->listed_ = noted[i + 1];
+    }
   }
 
-  /// What a record's own code takes beside its fields and parts, in a private static TakeListed(from, into).
+  /// What a record's or a part's own code takes beside its fields and parts, in a private static
+  /// TakeListed(from, into).
   template <class Element>
   static void TakeOwn(const Element& from, Element& into) {
     if constexpr (requires { Element::TakeListed(from, into); }) Element::TakeListed(from, into);
@@ -105,18 +134,38 @@ struct Listing {
       }
     } else {
       TakeMarked(from, into);
+      TakeOwn(static_cast<const Part&>(from), static_cast<Part&>(into));
     }
   }
 };
 
-/// A part that `find`, a Part&(Element&) without captures, reaches: its marked fields, or when it was given whole or
-/// is a list of children that was emptied, all of it; else the children that the caller put or reached, at their
-/// positions.
+/// How PartOf reaches a part that lies in the element, and one held in a Lazy.
+template <class Part>
+struct Reach {
+  using Type = Part;
+  static constexpr bool kHeld = false;
+  static DMDatabase* Find(Part& part) { return &part; }
+  static DMDatabase& Make(Part& part, DMDatabase& /*element*/) { return part; }
+};
+template <class Part>
+struct Reach<Lazy<Part>> {
+  using Type = Part;
+  static constexpr bool kHeld = true;
+  static DMDatabase* Find(Lazy<Part>& held) { return held.Made(); }
+  static DMDatabase& Make(Lazy<Part>& held, DMDatabase& element) { return held.Make(element); }
+};
+
+/// A part that `find`, a Part&(Element&) or Lazy<Part>&(Element&) without captures, reaches: its marked fields, or
+/// when it was given whole or is a list of children that was emptied, all of it; else the children that the caller put
+/// or reached, at their positions. An absent one gives nothing.
 template <class Element, class Find>
 ListedPart PartOf(Find /*find*/) {
-  using Part = std::remove_cvref_t<std::invoke_result_t<Find, Element&>>;
-  return {[](DMDatabase& element) -> DMDatabase& { return Find{}(static_cast<Element&>(element)); },
-          &Listing::PlacesOf<Part>, &Listing::TakePart<Part>};
+  using Reached = Reach<std::remove_cvref_t<std::invoke_result_t<Find, Element&>>>;
+  using Part = typename Reached::Type;
+  return {
+      [](DMDatabase& element) { return Reached::Find(Find{}(static_cast<Element&>(element))); },
+      [](DMDatabase& element) -> DMDatabase& { return Reached::Make(Find{}(static_cast<Element&>(element)), element); },
+      &Listing::PlacesOf<Part>, &Listing::TakePart<Part>, Reached::kHeld};
 }
 
 /// The parts that `find`, a std::array<Part, N>&(Element&) without captures, reaches: each of them.
@@ -126,7 +175,8 @@ std::vector<ListedPart> EachPartOf(Find /*find*/) {
   using Part = typename Array::value_type;
   return []<size_t... kAt>(std::index_sequence<kAt...>) {
     return std::vector<ListedPart>{
-        {[](DMDatabase& element) -> DMDatabase& { return Find{}(static_cast<Element&>(element))[kAt]; },
+        {[](DMDatabase& element) -> DMDatabase* { return &Find{}(static_cast<Element&>(element))[kAt]; },
+         [](DMDatabase& element) -> DMDatabase& { return Find{}(static_cast<Element&>(element))[kAt]; },
          &Listing::PlacesOf<Part>, &Listing::TakePart<Part>}...};
   }
   (std::make_index_sequence<std::tuple_size_v<Array>>());

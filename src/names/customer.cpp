@@ -59,7 +59,9 @@ Status Element::KeepingDefaultOnFailure(const Save& save) {
   Status status = save();
   if (status.Failed() && std::strcmp(named, row_.ship_to_abm_id) != 0) {
     // The address keeps what the failed save gave it, so it stays the default by what it holds, as a new one is.
-    if (const KAVROShipToEditElement* chosen = ship_tos_.FindEverAdded(row_.ship_to_abm_id)) pending_default_ = *chosen;
+    if (const KAVROShipToEditElement* chosen = ship_tos_.FindEverAdded(row_.ship_to_abm_id)) {
+      pending_default_.Make(*this) = *chosen;
+    }
     std::memcpy(row_.ship_to_abm_id, named, kAbmIdSize);
   }
   return status;
@@ -134,7 +136,7 @@ Status Element::Delete(DMTransaction* trans) {
     // Stale and not merely empty, since the caller may yet roll back.
     ship_tos_.Forget();
     ship_tos_stale_ = true;
-    pending_default_.reset();
+    pending_default_.Reset();
   }
   return status;
 }
@@ -151,7 +153,7 @@ void Element::Clear() {
   ClearTradingName();
   ship_tos_.Forget();
   ship_tos_stale_ = false;
-  pending_default_.reset();
+  pending_default_.Reset();
 }
 
 Status Element::ConvertDate(DBMgr::IDBFileMgr* file) { return kCustomers.ConvertDate(file); }
@@ -208,7 +210,7 @@ Status Element::SetDefaultShipTo(const KAVROShipToEditElement& address) {
       KAVRO_TRY(ship_tos_.AddShipTo(address));
     }
     SetShipToAbmId(abm_id);
-    if (!*abm_id) pending_default_ = address;
+    if (!*abm_id) pending_default_.Make(*this) = address;
     return {};
   });
 }
@@ -216,7 +218,7 @@ Status Element::SetDefaultShipTo(const KAVROShipToEditElement& address) {
 void Element::ClearDefaultShipTo() {
   NoteSet(row_.ship_to_abm_id, kAbmIdSize);
   row_.ship_to_abm_id[0] = '\0';
-  pending_default_.reset();
+  pending_default_.Reset();
 }
 
 long Element::SetShipToAbmId(const char* text) {
@@ -224,7 +226,7 @@ long Element::SetShipToAbmId(const char* text) {
   NoteSet(row_.ship_to_abm_id, kAbmIdSize, text, kAbmIdSize);
   const long refusal = CopyData(row_.ship_to_abm_id, text, kAbmIdSize);
   DBTrim(row_.ship_to_abm_id);
-  if (refusal == 0) pending_default_.reset();
+  if (refusal == 0) pending_default_.Reset();
   return refusal;
 }
 

@@ -61,7 +61,7 @@ const List<Element> kCustomerList{
         IntoContact<Element>(
             {ContactListColumns(), AsText({abmc_contacts, title}, &KAVROContactEditElement::SetTitle)}),
     },
-    {.id = &Element::GetCustomerId, .parts = TradingNameParts<Element>()},
+    {.id = &Element::GetCustomerId, .parts = TradingNameTable<KAVROCustomerElement>::Parts<Element>()},
 };
 
 }  // namespace

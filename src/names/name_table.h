@@ -13,6 +13,12 @@ Columns<NameRow> NameInternalColumns(const char* key);
 Columns<TradingNameRow> TradingNameUserColumns(const char* key, const char* abm_id);
 Columns<TradingNameRow> TradingNameInternalColumns(const char* key);
 
+/// The parts of a name that the save of an element from a list takes from it.
+template <class Element>
+std::vector<ListedPart> NameParts() {
+  return {PartOf<Element>([](Element & name) -> auto& { return *name.GetCurrentContact(); })};
+}
+
 /// The tables of customers or of vendors.
 template <class Row>
 class TradingNameTable : public SplitTable<Row> {
@@ -22,15 +28,15 @@ class TradingNameTable : public SplitTable<Row> {
   template <class Base>
   static Status LoadContacts(TradingName<Base, Row>& name, DMTransaction* trans) {
     KAVRO_TRY(name.contact_.LoadCurrent(name.row_.id, trans));
-    KAVRO_TRY(name.additional_contacts_[0].LoadAdditional(name.row_.id, 1, trans));
-    return name.additional_contacts_[1].LoadAdditional(name.row_.id, 2, trans);
+    KAVRO_TRY(name.additional_contacts_[0].Make(name).LoadAdditional(name.row_.id, 1, trans));
+    return name.additional_contacts_[1].Make(name).LoadAdditional(name.row_.id, 2, trans);
   }
 
   template <class Base>
   static Status AddContacts(TradingName<Base, Row>& name, DMTransaction* trans) {
     KAVRO_TRY(name.contact_.Add(trans));
-    for (KAVROContactEditElement& contact : name.additional_contacts_) {
-      if (contact.GetAdditionalContactsType() != 0) KAVRO_TRY(contact.Add(trans));
+    for (Lazy<KAVROContactEditElement>& contact : name.additional_contacts_) {
+      if (contact->GetAdditionalContactsType() != 0) KAVRO_TRY(contact.Make(name).Add(trans));
     }
     return {};
   }
@@ -53,8 +59,8 @@ class TradingNameTable : public SplitTable<Row> {
       KAVRO_TRY(last = name.custom_fields_.Update(row.abm_id, trans));
     }
     if (name.contact_.IsDirty()) KAVRO_TRY(last = name.contact_.Update(trans));
-    for (KAVROContactEditElement& contact : name.additional_contacts_) {
-      if (contact.IsDirty()) KAVRO_TRY(last = contact.AddOrUpdate(trans));
+    for (Lazy<KAVROContactEditElement>& contact : name.additional_contacts_) {
+      if (contact->IsDirty()) KAVRO_TRY(last = contact.Make(name).AddOrUpdate(trans));
     }
     KAVRO_TRY(last = last_child(last));
     return this->FinishUpdate(row, name.changed_, trans, last);
@@ -80,6 +86,16 @@ class TradingNameTable : public SplitTable<Row> {
     return name.custom_fields_.Load(row.abm_id, trans);
   }
 
+  /// The parts of a customer or vendor that the save of an element from a list takes from it.
+  template <class Element>
+  static std::vector<ListedPart> Parts() {
+    std::vector<ListedPart> parts = NameParts<Element>();
+    parts.push_back(PartOf<Element>([](Element & name) -> auto& { return name.additional_contacts_[0]; }));
+    parts.push_back(PartOf<Element>([](Element & name) -> auto& { return name.additional_contacts_[1]; }));
+    parts.push_back(PartOf<Element>([](Element & name) -> auto& { return *name.GetCustomFields(); }));
+    return parts;
+  }
+
  private:
   template <class Base>
   Status DeleteCustomFields(TradingName<Base, Row>& name, DMTransaction* trans) const {
@@ -89,20 +105,6 @@ class TradingNameTable : public SplitTable<Row> {
     return name.custom_fields_.Delete(name.row_.abm_id, trans);
   }
 };
-
-/// The parts of a name that the save of an element from a list takes from it.
-template <class Element>
-std::vector<ListedPart> NameParts() {
-  return {PartOf<Element>([](Element & name) -> auto& { return *name.GetCurrentContact(); })};
-}
-template <class Element>
-std::vector<ListedPart> TradingNameParts() {
-  std::vector<ListedPart> parts = NameParts<Element>();
-  parts.push_back(PartOf<Element>([](Element & name) -> auto& { return *name.GetAddlContact(0); }));
-  parts.push_back(PartOf<Element>([](Element & name) -> auto& { return *name.GetAddlContact(1); }));
-  parts.push_back(PartOf<Element>([](Element & name) -> auto& { return *name.GetCustomFields(); }));
-  return parts;
-}
 
 /// The frame of a load: checks the transaction, clears the name, gives it its id, and runs `read`.
 template <class Element>

@@ -270,7 +270,7 @@ const List<Element> kVendorList{
         .id = &Element::GetVendorId,
         .parts =
             [] {
-              std::vector<ListedPart> parts = TradingNameParts<Element>();
+              std::vector<ListedPart> parts = TradingNameTable<Row>::Parts<Element>();
               parts.push_back(
                   PartOf<Element>([](Element & vendor) -> auto& { return *vendor.GetCurrentBankAccount(); }));
               return parts;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "proof/listed_calls.h"
@@ -142,6 +143,89 @@ TEST_F(ListedAgainstLoadedTest, ReadsAsTheLoadedRecordAfterASave) {
                        " extra " + TEXT(*two.GetAddlContact(0), FirstName) + " fields " +
                        std::to_string(two.GetCustomFields()->NumElements());
     return read;
+  });
+  EXPECT_EQ(outcomes[1], outcomes[0]);
+}
+
+// The list reads neither additional contact, so the element holds them only once the caller uses one: what the calls
+// on it set is stored as for the loaded record, its field-info rows too, also after a Clear, on a copy, after a save,
+// and when a rolled-back save is retried.
+TEST_F(ListedAgainstLoadedTest, AnAdditionalContactFirstUsedAfterTheList) {
+  const auto saved = [this](Customer& two) { return std::to_string(two.Update(trans).GetStatusCode()); };
+  const std::vector<std::pair<const char*, std::function<std::string(Customer&)>>> cases = {
+      {"the stored one's e-mail set",
+       [&](Customer& two) {
+         EXPECT_EQ(two.GetAddlContact(0)->SetEmail("late@x"), 0);
+         return saved(two);
+       }},
+      {"the second one, not stored, given its keys, a name and field-info rows of its own",
+       [&](Customer& two) {
+         Contact& second = *two.GetAddlContact(1);
+         second.SetAlternateId(2);
+         second.SetAdditionalContactsType(2);
+         EXPECT_EQ(second.SetFirstName("Second"), 0);
+         second.GetDBFieldInfoAt(0).SetFieldInfoId(90);
+         second.GetDBFieldInfoAt(1).SetLeadId(5);
+         return saved(two);
+       }},
+      {"Clear, the ids again, and the stored one's name",
+       [&](Customer& two) {
+         two.Clear();
+         two.SetNewCustomerId(2);
+         two.SetRootId(2);
+         EXPECT_EQ(two.SetName("Cleared"), 0);
+         two.GetCurrentContact()->SetNameId(2);
+         EXPECT_EQ(two.GetAddlContact(0)->SetFirstName("After"), 0);
+         return saved(two);
+       }},
+      {"set, saved in a level that is rolled back, and saved again",
+       [&](Customer& two) {
+         EXPECT_EQ(trans->BeginTransaction(), 0);
+         EXPECT_EQ(two.GetAddlContact(0)->SetEmail("again@x"), 0);
+         const std::string first = saved(two);
+         EXPECT_EQ(trans->Rollback(), 0);
+         return first + " " + saved(two);
+       }},
+      {"the element saved, then the stored one's e-mail set, and saved again",
+       [&](Customer& two) {
+         EXPECT_EQ(two.SetName("Once"), 0);
+         const std::string first = saved(two);
+         EXPECT_EQ(two.GetAddlContact(0)->SetEmail("after@x"), 0);
+         return first + " " + saved(two);
+       }},
+      {"set on a copy of the element",
+       [&](Customer& two) {
+         Customer copy = two;
+         EXPECT_EQ(copy.GetAddlContact(0)->SetEmail("copy@x"), 0);
+         return saved(copy);
+       }},
+      {"a copy of the stored one, changed and given whole",
+       [&](Customer& two) {
+         Contact copy = *two.GetAddlContact(0);
+         EXPECT_EQ(copy.SetEmail("given@x"), 0);
+         *two.GetAddlContact(0) = copy;
+         return saved(two);
+       }},
+  };
+  for (const auto& [what, calls] : cases) {
+    const auto outcomes = BothWays(calls);
+    EXPECT_EQ(outcomes[1], outcomes[0]) << what;
+  }
+}
+
+// A save makes the element the stored record by an assignment, in which the holders copy the additional contacts and
+// the parts that lie within the element are given theirs: a contact given whole after the save is stored whole.
+TEST_F(ListedAgainstLoadedTest, AContactGivenWholeAfterASave) {
+  const auto outcomes = BothWays([&](Customer& two) {
+    EXPECT_EQ(two.SetName("Once"), 0);
+    const std::string first = std::to_string(two.Update(trans).GetStatusCode());
+    Customer one;
+    EXPECT_OK(one.Load(1, trans));
+    Contact contact = *one.GetCurrentContact();
+    contact.SetNameId(2);
+    EXPECT_EQ(contact.SetCity("Hull"), 0);
+    *two.GetCurrentContact() = contact;
+    return first + " " + std::to_string(two.Update(trans).GetStatusCode());
   });
   EXPECT_EQ(outcomes[1], outcomes[0]);
 }

@@ -56,5 +56,5 @@ class ListedCallsFixture : public ListedFixture {
   }
 
   const std::vector<std::string> kCustomerTables{"abmc_customer_user", "abmc_customer_internal", "abmc_contacts",
-                                                 "abmc_custom_field", "abmc_ship_to"};
+                                                 "lm_field_info",      "abmc_custom_field",      "abmc_ship_to"};
 };

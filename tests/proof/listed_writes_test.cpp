@@ -148,6 +148,14 @@ TEST_F(ListedWritesTest, CallsOnAListedElementStoreWhatTheyStoreOnTheLoadedOne) 
          v.SetName("Moved");
          return v.Update(t.trans).GetStatusCode();
        }},
+      {"an additional contact, which the list does not read, given its keys and a name",
+       [](auto& t, Vendor& v) {
+         Contact& additional = *v.GetAddlContact(0);
+         additional.SetAlternateId(1);
+         additional.SetAdditionalContactsType(1);
+         additional.SetFirstName("Late");
+         return v.Update(t.trans).GetStatusCode();
+       }},
       {"deleted", [](auto& t, Vendor& v) { return v.Delete(t.trans).GetStatusCode(); }},
       {"deleted after another process deleted its internal half",
        [](auto& t, Vendor& v) {

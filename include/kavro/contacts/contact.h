@@ -2,6 +2,7 @@
 
 #include <kavro/contacts/field_info.h>
 #include <kavro/core/edit_list.h>
+#include <kavro/core/lazy.h>
 
 #include <array>
 
@@ -107,10 +108,11 @@ class KAVRO_API KAVROContactEditElement : public DMDatabase {
     NoteExposed();
     return &row_;
   }
-  /// An index outside 0 to 4 gives row 0.
+  /// An index outside 0 to 4 gives row 0. The five rows take memory from the first call on.
   IDBFieldInfo& GetDBFieldInfoAt(int index) {
+    std::array<IDBFieldInfo, 5>& infos = field_infos_.Make(*this);
     const auto place = static_cast<size_t>(index);
-    return field_infos_[place < field_infos_.size() ? place : 0];
+    return infos[place < infos.size() ? place : 0];
   }
 
   KAVRO_NUMBER(long, CompanyId, row_.company_id, dirty_)
@@ -163,6 +165,11 @@ class KAVRO_API KAVROContactEditElement : public DMDatabase {
   KAVRO_NUMBER(bool, IsPrimary, row_.is_primary, dirty_)
 
  private:
+  friend struct kavro::Listing;
+  /// What the save of an element from a list takes from a contact of it beside its fields: the field-info rows, which
+  /// no load reads, once the caller has used them.
+  static void TakeListed(const KAVROContactEditElement& from, KAVROContactEditElement& into);
+
   bool HasAbmId() const { return row_.contacts_abm_id[0] != '\0'; }
   void TrimFields();
   void MoveToCurrentRow(const char* abm_id);
@@ -173,7 +180,8 @@ class KAVRO_API KAVROContactEditElement : public DMDatabase {
   Util::Status Retire(const char* sql, DBMgr::DMTransaction* trans);
 
   KAVROContactElement row_{};
-  std::array<IDBFieldInfo, 5> field_infos_;
+  /// Made once they are used.
+  kavro::Lazy<std::array<IDBFieldInfo, 5>> field_infos_;
   kavro::ChangeFlag dirty_;
   /// The abm id is that of an insert which failed or was rolled back.
   kavro::ChangeFlag abm_id_unstored_;

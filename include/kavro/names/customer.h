@@ -3,8 +3,6 @@
 #include <kavro/names/name.h>
 #include <kavro/names/ship_to.h>
 
-#include <optional>
-
 struct KAVROCustomerElement : kavro::TradingNameRow {
   long customer_type_id;
   long tax_item_id;
@@ -126,7 +124,7 @@ class KAVRO_API KAVROCustomerEditListElement : public kavro::TradingName<DMDatab
   mutable KAVROShipToList ship_tos_;
   mutable bool ship_tos_stale_ = false;
   /// The default address, while it has no abm id to be named by.
-  std::optional<KAVROShipToEditElement> pending_default_;
+  kavro::Lazy<KAVROShipToEditElement> pending_default_;
 };
 
 /// Its elements lack the root id, the default address, the last send method, the open date, the dependency count, the

@@ -134,8 +134,8 @@ class KAVRO_API DMDatabase {
     Marks filled{};                   ///< what the list wrote
     const void* list = nullptr;       ///< the list that filled the element; null for a part of one
     long id = 0;                      ///< the id of the record that the list read it, or its element, from
-    unsigned parts = 0;               ///< how many parts the element has
-    size_t at = 0;                    ///< where a part lies in its element
+    unsigned parts = 0;               ///< how many parts lie within the element; a held one is copied by its holder
+    size_t at = 0;                    ///< which part of its element it is, from 1
   };
 
   /// Notes a place that has its bit here, and leaves the others to NoteListedSet.

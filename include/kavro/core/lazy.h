@@ -1,0 +1,77 @@
+// A part of a record that takes memory only once it is used, for the parts that most copies of a record never touch.
+#pragma once
+
+#include <kavro/platform/core_data.h>
+
+#include <memory>
+#include <new>
+#include <type_traits>
+
+namespace kavro {
+
+/// What a Lazy part asks of the listing of its owner, an element from a list or a plain record.
+struct KAVRO_API LazyListing {
+  /// Whether the owner is an element from a list that notes the caller's calls.
+  static bool Notes(const DMDatabase& owner) noexcept;
+  /// A part just made in the owner: of an element from a list it notes its setters from now on, as the list's other
+  /// parts do, so that the save takes what they set.
+  static void Adopt(const DMDatabase& owner, DMDatabase& part) noexcept;
+  /// Refuses the save of the owner, an element from a list whose calls emptied a part that could not be made.
+  static void Lose(DMDatabase& owner) noexcept;
+};
+
+/// A part that is absent until it is made, and reads as a blank part meanwhile. A const access never makes it, and
+/// Make does. A copy copies the part if there is one, and a move hands it over without allocating.
+template <class Part>
+class Lazy {
+ public:
+  Lazy() noexcept = default;
+  Lazy(const Lazy& other) : part_(other.part_ ? std::make_unique<Part>(*other.part_) : nullptr) {}
+  Lazy(Lazy&&) noexcept = default;
+  /// The copy is made first, so when memory is out this one stays as it was.
+  Lazy& operator=(const Lazy& other) {
+    if (this != &other) part_ = other.part_ ? std::make_unique<Part>(*other.part_) : nullptr;
+    return *this;
+  }
+  Lazy& operator=(Lazy&&) noexcept = default;
+  ~Lazy() = default;
+
+  /// The part, or a blank one, shared, while it is absent. A reference to that stays blank when the part is made.
+  const Part& operator*() const noexcept { return part_ ? *part_ : Blank(); }
+  const Part* operator->() const noexcept { return &**this; }
+  explicit operator bool() const noexcept { return part_ != nullptr; }
+  /// The part, or null while it is absent.
+  Part* Made() noexcept { return part_.get(); }
+  const Part* Made() const noexcept { return part_.get(); }
+
+  /// The part, made blank if it is absent. Allocating, it throws std::bad_alloc when memory is out, as a copy does.
+  Part& Make(const DMDatabase& owner) {
+    if (!part_) {
+      part_ = std::make_unique<Part>();
+      if constexpr (std::is_base_of_v<DMDatabase, Part>) LazyListing::Adopt(owner, *part_);
+    }
+    return *part_;
+  }
+  /// Empties the part with its Clear. An absent part is blank already, unless the owner is an element from a list: its
+  /// save stores the part emptied, so the part is made.
+  void Clear(DMDatabase& owner) {
+    if (!part_ && !LazyListing::Notes(owner)) return;
+    try {
+      Make(owner).Clear();
+    } catch (const std::bad_alloc&) {
+      LazyListing::Lose(owner);
+    }
+  }
+  /// Makes the part absent.
+  void Reset() noexcept { part_.reset(); }
+
+ private:
+  static const Part& Blank() noexcept {
+    static const Part blank{};
+    return blank;
+  }
+
+  std::unique_ptr<Part> part_;
+};
+
+}  // namespace kavro
