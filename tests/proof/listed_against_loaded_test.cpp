@@ -206,6 +206,13 @@ TEST_F(ListedAgainstLoadedTest, AnAdditionalContactFirstUsedAfterTheList) {
          *two.GetAddlContact(0) = copy;
          return saved(two);
        }},
+      {"a copy of the stored one, taken through the const accessor, changed and given back",
+       [&](Customer& two) {
+         Contact copy = *std::as_const(two).GetAddlContact(0);
+         EXPECT_EQ(copy.SetEmail("given@x"), 0);
+         *two.GetAddlContact(0) = copy;
+         return saved(two);
+       }},
   };
   for (const auto& [what, calls] : cases) {
     const auto outcomes = BothWays(calls);

@@ -20,8 +20,8 @@ struct KAVRO_API LazyListing {
   static void Lose(DMDatabase& owner) noexcept;
 };
 
-/// A part that is absent until it is made, and reads as a blank part meanwhile. A const access never makes it, and
-/// Make does. A copy copies the part if there is one, and a move hands it over without allocating.
+/// A part that is absent until it is made, and reads as a blank part meanwhile. Make makes it, and so does a const
+/// access through an owner that is an element from a list. A copy copies the part if there is one, and a move hands it over without allocating.
 template <class Part>
 class Lazy {
  public:
@@ -38,6 +38,12 @@ class Lazy {
 
   /// The part, or a blank one, shared, while it is absent. A reference to that stays blank when the part is made.
   const Part& operator*() const noexcept { return part_ ? *part_ : Blank(); }
+  /// The same for a const access through the owner. Of an element from a list the part is made, so that a copy of it
+  /// is that part as the list filled it: given back, it stores what the caller changed, not the whole part.
+  const Part& In(const DMDatabase& owner) const {
+    if (!part_ && LazyListing::Notes(owner)) return const_cast<Lazy&>(*this).Make(owner);
+    return **this;
+  }
   const Part* operator->() const noexcept { return &**this; }
   explicit operator bool() const noexcept { return part_ != nullptr; }
   /// The part, or null while it is absent.

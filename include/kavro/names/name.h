@@ -114,10 +114,11 @@ class KAVRO_API TradingName : public Name<Base, Row> {  // NOLINT(bugprone-reser
 
   /// Index 1 gives the second, and any other the first. Add stores those whose type is not 0; Delete leaves them.
   /// A contact takes memory once it is used: until then the const one answers a blank contact, and a pointer from it
-  /// stays blank when the other one makes the contact. A copy of that blank is no part of an element from a list:
-  /// given to it, it is stored whole.
+  /// stays blank when the other one makes the contact. On an element from a list both make it.
   KAVROContactEditElement* GetAddlContact(short index) { return &additional_contacts_[index == 1].Make(*this); }
-  const KAVROContactEditElement* GetAddlContact(short index) const { return &*additional_contacts_[index == 1]; }
+  const KAVROContactEditElement* GetAddlContact(short index) const {
+    return &additional_contacts_[index == 1].In(*this);
+  }
   /// Update saves them when one is dirty or the user half is marked; so a list that was only emptied needs the mark.
   KAVROCustomFieldList* GetCustomFields() { return &custom_fields_; }
   const KAVROCustomFieldList* GetCustomFields() const { return &custom_fields_; }
