@@ -25,8 +25,30 @@ Binding::Binding(SQLCA* sqlca, HeldStatement& held, std::string_view sql, bool c
 
 Binding::~Binding() { StatementIn(statement_).~Statement(); }
 
+bool Binding::Ready() const {
+  return sqlca_->sqlcode == 0 && StatementIn(const_cast<unsigned char*>(statement_)) != nullptr;
+}
+
+void Binding::Null() {
+  if (Ready()) static_cast<Connection*>(sqlca_)->BindNull(StatementIn(statement_), bound_++);
+}
+
+void Binding::Integer(long value) {
+  if (Ready()) static_cast<Connection*>(sqlca_)->BindInteger(StatementIn(statement_), bound_++, value);
+}
+
+void Binding::Bytes(std::string_view bytes, Input::Type type) {
+  if (!Ready()) return;
+  auto* connection = static_cast<Connection*>(sqlca_);
+  try {
+    connection->BindBytes(StatementIn(statement_), bound_++, bytes, type, copy_);
+  } catch (const std::bad_alloc&) {
+    connection->Fail(kOutOfMemory, "out of memory");
+  }
+}
+
 void Binding::Bind(const Input& input) {
-  if (!StatementIn(statement_) || sqlca_->sqlcode != 0) return;
+  if (!Ready()) return;
   auto* connection = static_cast<Connection*>(sqlca_);
   try {
     connection->BindParameter(StatementIn(statement_), bound_++, input, copy_);

@@ -186,19 +186,44 @@ long Connection::CheckParameterCount(const Statement& statement, size_t count) {
   return sqlcode;
 }
 
-long Connection::BindParameter(const Statement& statement, size_t index, const Input& given, bool copy) {
-  const Input* input = &given;
-  Input converted;
-  if (!std::in_range<int>(given.integer)) Fail(kOutOfRange, "a number does not fit 32 bits");
-  if (!given.bytes.empty() && index < statement->casts.size()) {
+long Connection::BindParameter(const Statement& statement, size_t index, const Input& input, bool copy) {
+  switch (input.type) {
+    case Input::kInteger:
+      return BindInteger(statement, index, input.integer);
+    case Input::kText:
+    case Input::kBinary:
+      return BindBytes(statement, index, input.bytes, input.type, copy);
+    case Input::kNull:
+      return BindNull(statement, index);
+    default:
+      return Bound(Bind(statement->handle.get(), static_cast<int>(index + 1), input, SQLITE_STATIC));
+  }
+}
+
+long Connection::BindInteger(const Statement& statement, size_t index, long value) {
+  if (!std::in_range<int>(value)) Fail(kOutOfRange, "a number does not fit 32 bits");
+  return Bound(sqlite3_bind_int64(statement->handle.get(), static_cast<int>(index + 1), value));
+}
+
+long Connection::BindNull(const Statement& statement, size_t index) {
+  return Bound(sqlite3_bind_null(statement->handle.get(), static_cast<int>(index + 1)));
+}
+
+long Connection::BindBytes(const Statement& statement, size_t index, std::string_view bytes, Input::Type type,
+                           bool copy) {
+  if (!bytes.empty() && index < statement->casts.size()) {
     if (const std::optional<Conversion>& cast = statement->casts[index]) {
-      const Refusal refusal = cast->Apply(given.bytes, statement->converted[index]);
+      const Refusal refusal = cast->Apply(bytes, statement->converted[index]);
       if (refusal.sqlcode != 0) Fail(refusal.sqlcode, refusal.message);
-      input = &(converted = statement->converted[index]);
+      bytes = statement->converted[index];
+      type = Input::kText;
     }
   }
-  const int result =
-      Bind(statement->handle.get(), static_cast<int>(index + 1), *input, copy ? SQLITE_TRANSIENT : SQLITE_STATIC);
+  return Bound(Bind(statement->handle.get(), static_cast<int>(index + 1), Input(bytes, type),
+                    copy ? SQLITE_TRANSIENT : SQLITE_STATIC));
+}
+
+long Connection::Bound(int result) {
   if (result != SQLITE_OK) FailWith(result);
   return sqlcode;
 }

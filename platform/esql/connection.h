@@ -99,6 +99,10 @@ class Connection : public SQLCA {
   /// parameter at `index`, and checks at last that they were all given.
   Statement Open(std::string_view sql, HeldStatement* held = nullptr);
   long BindParameter(const Statement& statement, size_t index, const Input& input, bool copy);
+  /// The same for one kind of value.
+  long BindInteger(const Statement& statement, size_t index, long value);
+  long BindNull(const Statement& statement, size_t index);
+  long BindBytes(const Statement& statement, size_t index, std::string_view bytes, Input::Type type, bool copy);
   long CheckParameterCount(const Statement& statement, size_t count);
   /// Runs a started statement as Run does.
   long Finish(const Statement& statement, const Outputs& outputs);
@@ -168,6 +172,8 @@ class Connection : public SQLCA {
   long Stage(const Statement& statement, const Outputs& outputs);
   void Deliver(const Outputs& outputs);
   long FailWith(int result);
+  /// The SQLCODE after a bind that answered `result`.
+  long Bound(int result);
   long RefuseAsFailed() { return Fail(kTransactionFailed, "the transaction has failed and must be rolled back"); }
 
   long ExecuteStamped(const Statement& statement, const Outputs& outputs);

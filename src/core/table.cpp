@@ -304,23 +304,33 @@ Status TableBase::BindAndRun(Write write, void* row, bool trim, DMTransaction* t
   const auto bind = [&](ESQL::Binding& binding) {
     for (const Bound& bound : plan.bound) {
       char* member = bytes + bound.offset;
-      Input value;
+      if (bound.adjusted) {
+        Input value = MemberValue(columns_[bound.column], member);
+        if (bound.null_when_blank && IsBlank(value)) value = Input();
+        binding.Bind(columns_[bound.column].adjust(bytes, write, value));
+        continue;
+      }
       switch (bound.type) {
         case Output::kLong:
-          value = Read<long>(member);
-          break;
         case Output::kInt:
-          value = Read<int>(member);
+        case Output::kShort: {
+          const long number = bound.type == Output::kLong  ? Read<long>(member)
+                              : bound.type == Output::kInt ? long{Read<int>(member)}
+                                                           : long{Read<short>(member)};
+          bound.null_when_blank && number == 0 ? binding.Null() : binding.Integer(number);
           break;
-        case Output::kShort:
-          value = long{Read<short>(member)};
+        }
+        case Output::kFloat: {
+          const float number = Read<float>(member);
+          bound.null_when_blank && number == 0 ? binding.Null() : binding.Float(number);
           break;
-        case Output::kFloat:
-          value = Read<float>(member);
+        }
+        case Output::kBinary: {
+          const std::string_view all(member, bound.size);
+          bound.null_when_blank && all.find_first_not_of('\0') == std::string_view::npos ? binding.Null()
+                                                                                          : binding.Binary(all);
           break;
-        case Output::kBinary:
-          value = {{member, bound.size}, Input::kBinary};
-          break;
+        }
         default: {
           size_t length = bound.size > 0 && *member ? strnlen(member, bound.size) : 0;
           // DBTrim reads to the end of the text, which a full member does not have.
@@ -329,11 +339,9 @@ Status TableBase::BindAndRun(Write write, void* row, bool trim, DMTransaction* t
             DBTrim(member);
             length = *member ? strnlen(member, bound.size) : 0;
           }
-          value = std::string_view(member, length);
+          bound.null_when_blank && length == 0 ? binding.Null() : binding.Text({member, length});
         }
       }
-      if (bound.null_when_blank && IsBlank(value)) value = Input();
-      binding.Bind(bound.adjusted ? columns_[bound.column].adjust(bytes, write, value) : value);
     }
   };
   return ExecuteHeld(trans, inserting ? codes_.add : codes_.update, plan.held, plan.sql, bind, std::span<Output>(),

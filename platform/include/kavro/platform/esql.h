@@ -122,11 +122,12 @@ class KAVRO_API Binding {
   ~Binding();
 
   void Bind(const Input& input);
-  void Null() { Bind(Input()); }
-  void Integer(long value) { Bind(Input(value)); }
+  /// The same for one kind of value, a little faster.
+  void Null();
+  void Integer(long value);
   void Float(float value) { Bind(Input(value)); }
-  void Text(std::string_view text) { Bind(Input(text)); }
-  void Binary(std::string_view bytes) { Bind(Input(bytes, Input::kBinary)); }
+  void Text(std::string_view text) { Bytes(text, Input::kText); }
+  void Binary(std::string_view bytes) { Bytes(bytes, Input::kBinary); }
   /// Answers the SQLCODE, which it also leaves in the communication area.
   long Run(std::span<sqlvar> outputs = {});
   /// The same, with the outputs at their places in `rows`.
@@ -139,6 +140,8 @@ class KAVRO_API Binding {
 
  private:
   long Run(const Outputs& outputs);
+  void Bytes(std::string_view bytes, Input::Type type);
+  bool Ready() const;
 
   SQLCA* sqlca_;
   alignas(void*) unsigned char statement_[sizeof(void*)];  ///< the runtime's handle of the statement in use
