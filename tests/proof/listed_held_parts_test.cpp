@@ -1,0 +1,149 @@
+// Pointers into the parts that a name holds only once they are used, and a contact's own writes, on an element from
+// a list against the loaded record.
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "proof/listed_calls.h"
+#include "proof/vendors.h"
+
+namespace {
+
+using Vendor = KAVROVendorEditListElement;
+
+class ListedHeldPartsTest : public ListedCallsFixture {
+ protected:
+  /// Customers 1 and 2 stored, and customer 2 from the list or loaded.
+  Customer CustomerTwo(bool listed) {
+    Wipe(kCustomerTables);
+    AddCustomer(1, "Leeds");
+    AddCustomer(2, "York");
+    Customer two = ListedCustomerNumber(2);
+    if (!listed) {
+      EXPECT_OK(two.Load(2, trans));
+    }
+    return two;
+  }
+};
+
+// A pointer that an accessor gave still reaches the element's part after a call on the element, as it does on the
+// loaded record, so that what the caller writes through it is the element's and is stored by its next save.
+TEST_F(ListedHeldPartsTest, APointerIntoAPartStillReachesThePartAfterASaveOrAnAssignment) {
+  struct Case {
+    const char* what;
+    /// The address of the part, as the accessor gives it now.
+    std::function<const void*(Customer&)> reach;
+    std::function<void(Customer&)> between;
+  };
+  const auto save = [this](Customer& two) {
+    EXPECT_EQ(two.SetName("Saved"), 0);
+    EXPECT_OK(two.Update(trans));
+  };
+  const auto save_undone = [this, save](Customer& two) {
+    EXPECT_EQ(trans->BeginTransaction(), 0);
+    save(two);
+    EXPECT_EQ(trans->Rollback(), 0);
+  };
+  const auto field_info = [](Contact& contact) -> const void* {
+    EXPECT_EQ(contact.GetDBFieldInfoAt(0).SetFieldValue("555"), 0);
+    return &contact.GetDBFieldInfoAt(0);
+  };
+  const std::vector<Case> cases = {
+      {"an additional contact, over a save", [](Customer& two) { return two.GetAddlContact(0); }, save},
+      {"an additional contact from the const accessor, over a save",
+       [](Customer& two) { return std::as_const(two).GetAddlContact(0); }, save},
+      {"an additional contact, over a save in a level that is rolled back",
+       [](Customer& two) { return two.GetAddlContact(0); }, save_undone},
+      {"a field-info row of the current contact, over a save",
+       [&](Customer& two) { return field_info(*two.GetCurrentContact()); }, save},
+      {"a field-info row of an additional contact, over a save in a level that is rolled back",
+       [&](Customer& two) { return field_info(*two.GetAddlContact(1)); }, save_undone},
+      {"an additional contact, over the element given loaded customer 1",
+       [](Customer& two) { return two.GetAddlContact(0); },
+       [this](Customer& two) {
+         Customer one;
+         EXPECT_OK(one.Load(1, trans));
+         two = one;
+       }},
+      {"a field-info row of the current contact, over the contact given customer 1's whole",
+       [&](Customer& two) { return field_info(*two.GetCurrentContact()); },
+       [this](Customer& two) {
+         Customer one;
+         EXPECT_OK(one.Load(1, trans));
+         *two.GetCurrentContact() = *one.GetCurrentContact();
+       }},
+  };
+  for (const Case& c : cases) {
+    for (const bool listed : {false, true}) {
+      Customer two = CustomerTwo(listed);
+      const void* before = c.reach(two);
+      c.between(two);
+      EXPECT_EQ(before, c.reach(two)) << c.what << (listed ? ", from the list" : ", loaded");
+    }
+  }
+
+  // The vendor's additional contacts are held alike.
+  for (const bool listed : {false, true}) {
+    Wipe({"abmc_vendor_user", "abmc_vendor_internal", "abmc_vendor_bank_account", "abmc_contacts"});
+    Vendor stored = NewVendor(1);
+    ASSERT_OK(stored.Add(trans));
+    Vendor vendor =
+        Listed<VendorEDIterator>([&](auto out) { VendorEditList().Load(out, trans); }, &Vendor::GetVendorId, 1);
+    if (!listed) {
+      ASSERT_OK(vendor.Load(1, trans));
+    }
+    const Contact* before = vendor.GetAddlContact(0);
+    EXPECT_EQ(vendor.SetName("Saved"), 0);
+    EXPECT_OK(vendor.Update(trans));
+    EXPECT_EQ(before, vendor.GetAddlContact(0))
+        << "a vendor's additional contact, over a save" << (listed ? ", from the list" : ", loaded");
+  }
+}
+
+// A contact's own write, called on a part of an element from a list, stores what it stores on the loaded record. The
+// list reads neither the contact's abm id nor anything of an additional contact.
+TEST_F(ListedHeldPartsTest, AContactsOwnWriteOnAPartOfAListedElementStoresWhatItStoresOnTheLoadedRecord) {
+  const std::vector<std::pair<const char*, std::function<Util::Status(Contact&)>>> calls = {
+      {"Update",
+       [&](Contact& contact) {
+         EXPECT_EQ(contact.SetEmail("own@x"), 0);
+         return contact.Update(trans);
+       }},
+      {"AddOrUpdate",
+       [&](Contact& contact) {
+         EXPECT_EQ(contact.SetEmail("own@x"), 0);
+         return contact.AddOrUpdate(trans);
+       }},
+      {"UpdateContacts",
+       [&](Contact& contact) {
+         EXPECT_EQ(contact.SetEmail("own@x"), 0);
+         return contact.UpdateContacts(trans);
+       }},
+      {"AddOrUpdateContacts",
+       [&](Contact& contact) {
+         EXPECT_EQ(contact.SetEmail("own@x"), 0);
+         return contact.AddOrUpdateContacts(trans);
+       }},
+      {"Expire", [&](Contact& contact) { return contact.Expire(trans); }},
+      {"DeleteContacts", [&](Contact& contact) { return contact.DeleteContacts(trans); }},
+  };
+  const std::vector<std::pair<const char*, std::function<Contact&(Customer&)>>> parts = {
+      {"the current contact", [](Customer& two) -> Contact& { return *two.GetCurrentContact(); }},
+      {"the first additional contact", [](Customer& two) -> Contact& { return *two.GetAddlContact(0); }},
+  };
+  for (const auto& [call, run] : calls) {
+    for (const auto& [part, reach] : parts) {
+      std::string outcomes[2];
+      for (const bool listed : {false, true}) {
+        Customer two = CustomerTwo(listed);
+        const long code = run(reach(two)).GetStatusCode();
+        outcomes[listed] = std::to_string(code) + "\n" + Rows(kCustomerTables);
+      }
+      EXPECT_EQ(outcomes[1], outcomes[0]) << call << " on " << part;
+    }
+  }
+}
+
+}  // namespace
