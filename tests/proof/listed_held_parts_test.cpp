@@ -102,9 +102,10 @@ TEST_F(ListedHeldPartsTest, APointerIntoAPartStillReachesThePartAfterASaveOrAnAs
   }
 }
 
-// A contact's own write, called on a part of an element from a list, stores what it stores on the loaded record. The
-// list reads neither the contact's abm id nor anything of an additional contact.
-TEST_F(ListedHeldPartsTest, AContactsOwnWriteOnAPartOfAListedElementStoresWhatItStoresOnTheLoadedRecord) {
+// A contact's own write, called on a part of an element from a list, is refused and stores nothing: the list reads
+// neither the contact's abm id nor anything of an additional contact, so the write would store the list's columns or
+// miss the row. The element's save stores the part. On the loaded record the write is made.
+TEST_F(ListedHeldPartsTest, AContactsOwnWriteOnAPartOfAListedElementIsRefused) {
   const std::vector<std::pair<const char*, std::function<Util::Status(Contact&)>>> calls = {
       {"Update",
        [&](Contact& contact) {
@@ -128,6 +129,13 @@ TEST_F(ListedHeldPartsTest, AContactsOwnWriteOnAPartOfAListedElementStoresWhatIt
        }},
       {"Expire", [&](Contact& contact) { return contact.Expire(trans); }},
       {"DeleteContacts", [&](Contact& contact) { return contact.DeleteContacts(trans); }},
+      {"Add", [&](Contact& contact) { return contact.Add(trans); }},
+      {"AddNewContact", [&](Contact& contact) { return contact.AddNewContact(trans); }},
+      {"UpdateTxnContact",
+       [&](Contact& contact) {
+         EXPECT_EQ(contact.SetAddressLine1("Elsewhere"), 0);
+         return contact.UpdateTxnContact(trans);
+       }},
   };
   const std::vector<std::pair<const char*, std::function<Contact&(Customer&)>>> parts = {
       {"the current contact", [](Customer& two) -> Contact& { return *two.GetCurrentContact(); }},
@@ -135,13 +143,10 @@ TEST_F(ListedHeldPartsTest, AContactsOwnWriteOnAPartOfAListedElementStoresWhatIt
   };
   for (const auto& [call, run] : calls) {
     for (const auto& [part, reach] : parts) {
-      std::string outcomes[2];
-      for (const bool listed : {false, true}) {
-        Customer two = CustomerTwo(listed);
-        const long code = run(reach(two)).GetStatusCode();
-        outcomes[listed] = std::to_string(code) + "\n" + Rows(kCustomerTables);
-      }
-      EXPECT_EQ(outcomes[1], outcomes[0]) << call << " on " << part;
+      Customer two = CustomerTwo(/*listed=*/true);
+      const std::string before = Rows(kCustomerTables);
+      EXPECT_CODE(kInvalidArg, run(reach(two))) << call << " on " << part;
+      EXPECT_EQ(Rows(kCustomerTables), before) << call << " on " << part;
     }
   }
 }

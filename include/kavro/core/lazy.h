@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 #include <type_traits>
+#include <utility>
 
 namespace kavro {
 
@@ -18,6 +19,8 @@ struct KAVRO_API LazyListing {
   static void Adopt(const DMDatabase& owner, DMDatabase& part) noexcept;
   /// Refuses the save of the owner, an element from a list whose calls emptied a part that could not be made.
   static void Lose(DMDatabase& owner) noexcept;
+  /// Gives a part that was just assigned what it notes as a copy of `from` would, or none without `from`.
+  static void CopyNotes(DMDatabase& part, const DMDatabase* from) noexcept;
 };
 
 /// A part that is absent until it is made, and reads as a blank part meanwhile. Make makes it, and so does a const
@@ -28,12 +31,28 @@ class Lazy {
   Lazy() noexcept = default;
   Lazy(const Lazy& other) : part_(other.part_ ? std::make_unique<Part>(*other.part_) : nullptr) {}
   Lazy(Lazy&&) noexcept = default;
-  /// The copy is made first, so when memory is out this one stays as it was.
+  /// A part that is there stays where it is, so that a pointer to it still reaches it: it is given the other one, or
+  /// a blank, and notes what a copy of the other one would. Where memory runs out, it is left valid but part given.
   Lazy& operator=(const Lazy& other) {
-    if (this != &other) part_ = other.part_ ? std::make_unique<Part>(*other.part_) : nullptr;
+    if (this == &other) return *this;
+    if (!part_) {
+      part_ = other.part_ ? std::make_unique<Part>(*other.part_) : nullptr;
+    } else {
+      *part_ = other.part_ ? *other.part_ : Part();
+      CopyNotes(other);
+    }
     return *this;
   }
-  Lazy& operator=(Lazy&&) noexcept = default;
+  Lazy& operator=(Lazy&& other) noexcept {
+    if (this == &other) return *this;
+    if (!part_) {
+      part_ = std::move(other.part_);
+    } else {
+      *part_ = other.part_ ? std::move(*other.part_) : Part();
+      CopyNotes(other);
+    }
+    return *this;
+  }
   ~Lazy() = default;
 
   /// The part, or a blank one, shared, while it is absent. A reference to that stays blank when the part is made.
@@ -75,6 +94,10 @@ class Lazy {
   static const Part& Blank() noexcept {
     static const Part blank{};
     return blank;
+  }
+
+  void CopyNotes(const Lazy& other) noexcept {
+    if constexpr (std::is_base_of_v<DMDatabase, Part>) LazyListing::CopyNotes(*part_, other.part_.get());
   }
 
   std::unique_ptr<Part> part_;
