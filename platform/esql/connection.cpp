@@ -311,8 +311,10 @@ void Connection::Deliver(const Outputs& outputs) {
   for (size_t i = 0; i < outputs.size(); ++i) {
     const Staged& staged = staged_[i];
     void* data = outputs.data(i);
-    if (staged.is_null && outputs.fetched()) {
-      outputs.type(i) == sqlvar::kString ? void(*static_cast<char*>(data) = '\0') : void(std::memset(data, 0, outputs.room(i)));
+    if (staged.is_null && outputs.fetched() && outputs.type(i) == sqlvar::kString) {
+      *static_cast<char*>(data) = '\0';
+    } else if (staged.is_null && outputs.fetched()) {
+      std::memset(data, 0, outputs.room(i));
     }
     if (staged.is_null) continue;
     switch (outputs.type(i)) {

@@ -87,7 +87,9 @@ struct Listing {
     return element.listed_.list && element.listed_.places && !element.listed_.filling;
   }
   /// What LazyListing::CopyNotes does.
-  static void CopyNotes(DMDatabase& part, const DMDatabase* from) { part.listed_ = from ? from->listed_ : DMDatabase::Listed{}; }
+  static void CopyNotes(DMDatabase& part, const DMDatabase* from) {
+    part.listed_ = from ? from->listed_ : DMDatabase::Listed{};
+  }
   /// Refuses the element's save, as a setter that writes what nothing notes does.
   static void Lose(DMDatabase& element) { element.listed_.lost = true; }
   /// After an Add that succeeds the element is the record stored.

@@ -45,13 +45,15 @@ Status Execute(DMTransaction* trans, const StatementCodes& codes, std::string_vi
 
 Status ExecuteHeld(DMTransaction* trans, const StatementCodes& codes, ESQL::HeldStatement& held, std::string_view sql,
                    FunctionRef<void(ESQL::Binding&)> bind, std::span<Output> outputs, const SourceContext& where) {
-  return ExecuteHeld(trans, codes, held, sql, bind, [&](ESQL::Binding& binding) { binding.Run(outputs); }, where);
+  return ExecuteHeld(
+      trans, codes, held, sql, bind, [&](ESQL::Binding& binding) { binding.Run(outputs); }, where);
 }
 
 Status ExecuteHeld(DMTransaction* trans, const StatementCodes& codes, ESQL::HeldStatement& held, std::string_view sql,
                    FunctionRef<void(ESQL::Binding&)> bind, std::span<const ESQL::Place> places,
                    std::span<void* const> rows, const SourceContext& where) {
-  return ExecuteHeld(trans, codes, held, sql, bind, [&](ESQL::Binding& binding) { binding.Run(places, rows); }, where);
+  return ExecuteHeld(
+      trans, codes, held, sql, bind, [&](ESQL::Binding& binding) { binding.Run(places, rows); }, where);
 }
 
 Status ExecuteHeld(DMTransaction* trans, const StatementCodes& codes, ESQL::HeldStatement& held, std::string_view sql,

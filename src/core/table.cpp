@@ -277,8 +277,8 @@ Status TableBase::TakeAbmId(void* row, DMTransaction* trans) const {
 Status TableBase::DBLoad(void* row, DMTransaction* trans, const SourceContext& where) const {
   void* const rows[] = {row};
   return ExecuteHeld(
-      trans, codes_.load, load_.held, load_.sql, [&](ESQL::Binding& binding) { BindKeys(binding, row); },
-      load_.places, rows, where);
+      trans, codes_.load, load_.held, load_.sql, [&](ESQL::Binding& binding) { BindKeys(binding, row); }, load_.places,
+      rows, where);
 }
 
 Status TableBase::DBWrite(Write write, const void* row, DMTransaction* trans, const SourceContext& where) const {
@@ -317,18 +317,18 @@ Status TableBase::BindAndRun(Write write, void* row, bool trim, DMTransaction* t
           const long number = bound.type == Output::kLong  ? Read<long>(member)
                               : bound.type == Output::kInt ? long{Read<int>(member)}
                                                            : long{Read<short>(member)};
-          bound.null_when_blank && number == 0 ? binding.Null() : binding.Integer(number);
+          bound.null_when_blank&& number == 0 ? binding.Null() : binding.Integer(number);
           break;
         }
         case Output::kFloat: {
           const float number = Read<float>(member);
-          bound.null_when_blank && number == 0 ? binding.Null() : binding.Float(number);
+          bound.null_when_blank&& number == 0 ? binding.Null() : binding.Float(number);
           break;
         }
         case Output::kBinary: {
           const std::string_view all(member, bound.size);
-          bound.null_when_blank && all.find_first_not_of('\0') == std::string_view::npos ? binding.Null()
-                                                                                          : binding.Binary(all);
+          bound.null_when_blank&& all.find_first_not_of('\0') == std::string_view::npos ? binding.Null()
+                                                                                        : binding.Binary(all);
           break;
         }
         default: {
@@ -339,7 +339,7 @@ Status TableBase::BindAndRun(Write write, void* row, bool trim, DMTransaction* t
             DBTrim(member);
             length = *member ? strnlen(member, bound.size) : 0;
           }
-          bound.null_when_blank && length == 0 ? binding.Null() : binding.Text({member, length});
+          bound.null_when_blank&& length == 0 ? binding.Null() : binding.Text({member, length});
         }
       }
     }

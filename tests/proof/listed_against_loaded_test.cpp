@@ -15,13 +15,7 @@ class ListedAgainstLoadedTest : public ListedCallsFixture {
   std::vector<std::string> BothWays(const std::function<std::string(Customer& two)>& calls) {
     std::vector<std::string> outcomes;
     for (const bool listed : {false, true}) {
-      Wipe(kCustomerTables);
-      AddCustomer(1, "Leeds");
-      AddCustomer(2, "York");
-      Customer two = ListedCustomerNumber(2);
-      if (!listed) {
-        EXPECT_OK(two.Load(2, trans));
-      }
+      Customer two = StoredCustomers(2, listed);
       const std::string answer = calls(two);
       outcomes.push_back(answer + "\n" + Rows(kCustomerTables));
     }
@@ -241,13 +235,7 @@ TEST_F(ListedAgainstLoadedTest, AContactGivenWholeAfterASave) {
 TEST_F(ListedAgainstLoadedTest, AnElementAssignedFromAnother) {
   std::vector<std::string> outcomes;
   for (const bool listed : {false, true}) {
-    Wipe(kCustomerTables);
-    AddCustomer(1, "Leeds");
-    AddCustomer(2, "York");
-    Customer one = ListedCustomerNumber(1);
-    if (!listed) {
-      EXPECT_OK(one.Load(1, trans));
-    }
+    Customer one = StoredCustomers(1, listed);
     Customer copy;
     copy = one;
     Customer moved = std::move(copy);

@@ -54,6 +54,17 @@ class ListedCallsFixture : public ListedFixture {
     return Listed<CustomerEDIterator>([&](auto out) { CustomerEditList().Load(out, trans); }, &Customer::GetCustomerId,
                                       id);
   }
+  /// Customers 1 and 2 stored afresh, and customer `id` of them from the list, or loaded.
+  Customer StoredCustomers(long id, bool listed) {
+    Wipe(kCustomerTables);
+    AddCustomer(1, "Leeds");
+    AddCustomer(2, "York");
+    Customer customer = ListedCustomerNumber(id);
+    if (!listed) {
+      EXPECT_OK(customer.Load(id, trans));
+    }
+    return customer;
+  }
 
   const std::vector<std::string> kCustomerTables{"abmc_customer_user", "abmc_customer_internal", "abmc_contacts",
                                                  "lm_field_info",      "abmc_custom_field",      "abmc_ship_to"};

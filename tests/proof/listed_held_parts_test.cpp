@@ -13,20 +13,7 @@ namespace {
 
 using Vendor = KAVROVendorEditListElement;
 
-class ListedHeldPartsTest : public ListedCallsFixture {
- protected:
-  /// Customers 1 and 2 stored, and customer 2 from the list or loaded.
-  Customer CustomerTwo(bool listed) {
-    Wipe(kCustomerTables);
-    AddCustomer(1, "Leeds");
-    AddCustomer(2, "York");
-    Customer two = ListedCustomerNumber(2);
-    if (!listed) {
-      EXPECT_OK(two.Load(2, trans));
-    }
-    return two;
-  }
-};
+class ListedHeldPartsTest : public ListedCallsFixture {};
 
 // A pointer that an accessor gave still reaches the element's part after a call on the element, as it does on the
 // loaded record, so that what the caller writes through it is the element's and is stored by its next save.
@@ -77,7 +64,7 @@ TEST_F(ListedHeldPartsTest, APointerIntoAPartStillReachesThePartAfterASaveOrAnAs
   };
   for (const Case& c : cases) {
     for (const bool listed : {false, true}) {
-      Customer two = CustomerTwo(listed);
+      Customer two = StoredCustomers(2, listed);
       const void* before = c.reach(two);
       c.between(two);
       EXPECT_EQ(before, c.reach(two)) << c.what << (listed ? ", from the list" : ", loaded");
@@ -106,46 +93,30 @@ TEST_F(ListedHeldPartsTest, APointerIntoAPartStillReachesThePartAfterASaveOrAnAs
 // neither the contact's abm id nor anything of an additional contact, so the write would store the list's columns or
 // miss the row. The element's save stores the part. On the loaded record the write is made.
 TEST_F(ListedHeldPartsTest, AContactsOwnWriteOnAPartOfAListedElementIsRefused) {
-  const std::vector<std::pair<const char*, std::function<Util::Status(Contact&)>>> calls = {
-      {"Update",
-       [&](Contact& contact) {
-         EXPECT_EQ(contact.SetEmail("own@x"), 0);
-         return contact.Update(trans);
-       }},
-      {"AddOrUpdate",
-       [&](Contact& contact) {
-         EXPECT_EQ(contact.SetEmail("own@x"), 0);
-         return contact.AddOrUpdate(trans);
-       }},
-      {"UpdateContacts",
-       [&](Contact& contact) {
-         EXPECT_EQ(contact.SetEmail("own@x"), 0);
-         return contact.UpdateContacts(trans);
-       }},
-      {"AddOrUpdateContacts",
-       [&](Contact& contact) {
-         EXPECT_EQ(contact.SetEmail("own@x"), 0);
-         return contact.AddOrUpdateContacts(trans);
-       }},
-      {"Expire", [&](Contact& contact) { return contact.Expire(trans); }},
-      {"DeleteContacts", [&](Contact& contact) { return contact.DeleteContacts(trans); }},
-      {"Add", [&](Contact& contact) { return contact.Add(trans); }},
-      {"AddNewContact", [&](Contact& contact) { return contact.AddNewContact(trans); }},
-      {"UpdateTxnContact",
-       [&](Contact& contact) {
-         EXPECT_EQ(contact.SetAddressLine1("Elsewhere"), 0);
-         return contact.UpdateTxnContact(trans);
-       }},
+  using Write = Util::Status (Contact::*)(DBMgr::DMTransaction*);
+  const std::vector<std::pair<const char*, Write>> writes = {
+      {"Update", &Contact::Update},
+      {"AddOrUpdate", &Contact::AddOrUpdate},
+      {"UpdateContacts", &Contact::UpdateContacts},
+      {"AddOrUpdateContacts", &Contact::AddOrUpdateContacts},
+      {"Expire", &Contact::Expire},
+      {"DeleteContacts", &Contact::DeleteContacts},
+      {"Add", &Contact::Add},
+      {"AddNewContact", &Contact::AddNewContact},
+      {"UpdateTxnContact", &Contact::UpdateTxnContact},
   };
   const std::vector<std::pair<const char*, std::function<Contact&(Customer&)>>> parts = {
       {"the current contact", [](Customer& two) -> Contact& { return *two.GetCurrentContact(); }},
       {"the first additional contact", [](Customer& two) -> Contact& { return *two.GetAddlContact(0); }},
   };
-  for (const auto& [call, run] : calls) {
+  for (const auto& [call, write] : writes) {
     for (const auto& [part, reach] : parts) {
-      Customer two = CustomerTwo(/*listed=*/true);
+      Customer two = StoredCustomers(2, /*listed=*/true);
       const std::string before = Rows(kCustomerTables);
-      EXPECT_CODE(kInvalidArg, run(reach(two))) << call << " on " << part;
+      Contact& contact = reach(two);
+      EXPECT_EQ(contact.SetEmail("own@x"), 0);
+      EXPECT_EQ(contact.SetAddressLine1("Elsewhere"), 0);
+      EXPECT_CODE(kInvalidArg, (contact.*write)(trans)) << call << " on " << part;
       EXPECT_EQ(Rows(kCustomerTables), before) << call << " on " << part;
     }
   }

@@ -24,7 +24,8 @@ struct KAVRO_API LazyListing {
 };
 
 /// A part that is absent until it is made, and reads as a blank part meanwhile. Make makes it, and so does a const
-/// access through an owner that is an element from a list. A copy copies the part if there is one, and a move hands it over without allocating.
+/// access through an owner that is an element from a list. A copy copies the part if there is one, and a move hands it
+/// over without allocating.
 template <class Part>
 class Lazy {
  public:
