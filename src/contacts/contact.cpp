@@ -117,17 +117,9 @@ Status LoadIfUnique(const Table<Row>& current, Row& row, DMTransaction* trans) {
   return StillValid(trans, kBadConnection);
 }
 
-/// A contact of an element from a list holds what the list read, which may lack its abm id and the rest of its row:
-/// a write of its own, called by the caller, would store that, or miss its row. The element's save stores what the
-/// caller set in it, and its steps are writes of a whole record's contact.
-Status RefusedAsAListedPart(const Element& contact) {
-  return !WithinOperation() && Listing::IsListedPart(contact) ? Report(Status::GetInvalidArg()) : Status();
-}
-
 }  // namespace
 
 Status Element::Add(DMTransaction* trans) {
-  KAVRO_TRY(RefusedAsAListedPart(*this));
   return Operation(Check::kChild, trans, [&](DMTransaction* held) {
     KAVRO_TRY(AddRow(held));
     if (row_.additional_contacts_type == 0) return Saved({}, held);
@@ -141,7 +133,6 @@ Status Element::Add(DMTransaction* trans) {
 }
 
 Status Element::AddNewContact(DMTransaction* trans) {
-  KAVRO_TRY(RefusedAsAListedPart(*this));
   return Operation(Check::kChild, trans, [&](DMTransaction* held) {
     KAVRO_TRY(AddRow(held));
     return Saved(AddFieldInfos(held), held);
@@ -149,7 +140,6 @@ Status Element::AddNewContact(DMTransaction* trans) {
 }
 
 Status Element::Update(DMTransaction* trans) {
-  KAVRO_TRY(RefusedAsAListedPart(*this));
   return Operation(Check::kChild, trans, [&](DMTransaction* held) {
     TrimFields();
     KAVRO_TRY(LoadAbmId(held));
@@ -158,7 +148,6 @@ Status Element::Update(DMTransaction* trans) {
 }
 
 Status Element::UpdateContacts(DMTransaction* trans) {
-  KAVRO_TRY(RefusedAsAListedPart(*this));
   return Operation(Check::kPresent, trans, [&](DMTransaction* held) {
     // The element of a snapshot holds no expired date, and a loaded one is the row's own.
     const bool expiry_given = row_.expired_date[0] != '\0' && !expiry_loaded_;
@@ -171,7 +160,6 @@ Status Element::UpdateContacts(DMTransaction* trans) {
 }
 
 Status Element::AddOrUpdate(DMTransaction* trans) {
-  KAVRO_TRY(RefusedAsAListedPart(*this));
   return Operation(Check::kChild, trans, [&](DMTransaction* held) {
     TrimFields();
     KAVRO_TRY(LoadAbmId(held));
@@ -180,7 +168,6 @@ Status Element::AddOrUpdate(DMTransaction* trans) {
 }
 
 Status Element::AddOrUpdateContacts(DMTransaction* trans) {
-  KAVRO_TRY(RefusedAsAListedPart(*this));
   return Operation(Check::kChild, trans, [&](DMTransaction* held) {
     TrimFields();
     KAVRO_TRY(LoadAbmId(held));
@@ -189,7 +176,6 @@ Status Element::AddOrUpdateContacts(DMTransaction* trans) {
 }
 
 Status Element::UpdateTxnContact(DMTransaction* trans) {
-  KAVRO_TRY(RefusedAsAListedPart(*this));
   return Operation(Check::kChild, trans, [&](DMTransaction* held) -> Status {
     TrimFields();
     Row current{};
@@ -213,12 +199,10 @@ Status Element::UpdateTxnContact(DMTransaction* trans) {
 }
 
 Status Element::Expire(DMTransaction* trans) {
-  KAVRO_TRY(RefusedAsAListedPart(*this));
   return Operation(Check::kChild, trans, [&](DMTransaction* held) { return Retire(kExpire, held); });
 }
 
 Status Element::DeleteContacts(DMTransaction* trans) {
-  KAVRO_TRY(RefusedAsAListedPart(*this));
   return Operation(Check::kPresent, trans, [&](DMTransaction* held) { return Retire(kDelete, held); });
 }
 

@@ -120,6 +120,6 @@ void LazyListing::Adopt(const DMDatabase& owner, DMDatabase& part) noexcept { Li
 
 void LazyListing::Lose(DMDatabase& owner) noexcept { Listing::Lose(owner); }
 
-void LazyListing::CopyNotes(DMDatabase& part, const DMDatabase* from) noexcept { Listing::CopyNotes(part, from); }
+void LazyListing::CopyNotes(DMDatabase& part, const DMDatabase& from) noexcept { Listing::CopyNotes(part, from); }
 
 }  // namespace kavro

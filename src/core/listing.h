@@ -52,10 +52,6 @@ struct Listing {
   }
 
   static bool IsListed(const DMDatabase& element) { return element.listed_.list != nullptr; }
-  /// Whether the object is a part of an element from a list, such as its contact.
-  static bool IsListedPart(const DMDatabase& part) {
-    return part.listed_.places && !part.listed_.list && !part.listed_.filling;
-  }
   /// The shape of an element from a list, if the list filled an element of this very type.
   template <class Element>
   static const ListedShape* ShapeOf(const Element& element) {
@@ -87,9 +83,7 @@ struct Listing {
     return element.listed_.list && element.listed_.places && !element.listed_.filling;
   }
   /// What LazyListing::CopyNotes does.
-  static void CopyNotes(DMDatabase& part, const DMDatabase* from) {
-    part.listed_ = from ? from->listed_ : DMDatabase::Listed{};
-  }
+  static void CopyNotes(DMDatabase& part, const DMDatabase& from) { part.listed_ = from.listed_; }
   /// Refuses the element's save, as a setter that writes what nothing notes does.
   static void Lose(DMDatabase& element) { element.listed_.lost = true; }
   /// After an Add that succeeds the element is the record stored.

@@ -38,8 +38,7 @@ class ListedHeldPartsAssignedTest : public ListedCallsFixture {
 };
 
 // The holder's first additional contact was made, the source's was not: after the assignment the holder is the source,
-// so a setter on that contact and a save store what they store on a copy of the source, and a contact's own write on
-// it is refused where it is refused on the copy.
+// so a setter on that contact and a save, or the contact's own write, store what they store on a copy of the source.
 TEST_F(ListedHeldPartsAssignedTest, AHolderGivenACustomerWholeSavesAsACopyOfIt) {
   struct Case {
     const char* what;

@@ -1,5 +1,5 @@
-// Pointers into the parts that a name holds only once they are used, and a contact's own writes, on an element from
-// a list against the loaded record.
+// Pointers into the parts that a name holds only once they are used, on an element from a list against the loaded
+// record.
 
 #include <functional>
 #include <string>
@@ -86,39 +86,6 @@ TEST_F(ListedHeldPartsTest, APointerIntoAPartStillReachesThePartAfterASaveOrAnAs
     EXPECT_OK(vendor.Update(trans));
     EXPECT_EQ(before, vendor.GetAddlContact(0))
         << "a vendor's additional contact, over a save" << (listed ? ", from the list" : ", loaded");
-  }
-}
-
-// A contact's own write, called on a part of an element from a list, is refused and stores nothing: the list reads
-// neither the contact's abm id nor anything of an additional contact, so the write would store the list's columns or
-// miss the row. The element's save stores the part. On the loaded record the write is made.
-TEST_F(ListedHeldPartsTest, AContactsOwnWriteOnAPartOfAListedElementIsRefused) {
-  using Write = Util::Status (Contact::*)(DBMgr::DMTransaction*);
-  const std::vector<std::pair<const char*, Write>> writes = {
-      {"Update", &Contact::Update},
-      {"AddOrUpdate", &Contact::AddOrUpdate},
-      {"UpdateContacts", &Contact::UpdateContacts},
-      {"AddOrUpdateContacts", &Contact::AddOrUpdateContacts},
-      {"Expire", &Contact::Expire},
-      {"DeleteContacts", &Contact::DeleteContacts},
-      {"Add", &Contact::Add},
-      {"AddNewContact", &Contact::AddNewContact},
-      {"UpdateTxnContact", &Contact::UpdateTxnContact},
-  };
-  const std::vector<std::pair<const char*, std::function<Contact&(Customer&)>>> parts = {
-      {"the current contact", [](Customer& two) -> Contact& { return *two.GetCurrentContact(); }},
-      {"the first additional contact", [](Customer& two) -> Contact& { return *two.GetAddlContact(0); }},
-  };
-  for (const auto& [call, write] : writes) {
-    for (const auto& [part, reach] : parts) {
-      Customer two = StoredCustomers(2, /*listed=*/true);
-      const std::string before = Rows(kCustomerTables);
-      Contact& contact = reach(two);
-      EXPECT_EQ(contact.SetEmail("own@x"), 0);
-      EXPECT_EQ(contact.SetAddressLine1("Elsewhere"), 0);
-      EXPECT_CODE(kInvalidArg, (contact.*write)(trans)) << call << " on " << part;
-      EXPECT_EQ(Rows(kCustomerTables), before) << call << " on " << part;
-    }
   }
 }
 

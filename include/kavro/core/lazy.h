@@ -19,8 +19,8 @@ struct KAVRO_API LazyListing {
   static void Adopt(const DMDatabase& owner, DMDatabase& part) noexcept;
   /// Refuses the save of the owner, an element from a list whose calls emptied a part that could not be made.
   static void Lose(DMDatabase& owner) noexcept;
-  /// Gives a part that was just assigned what it notes as a copy of `from` would, or none without `from`.
-  static void CopyNotes(DMDatabase& part, const DMDatabase* from) noexcept;
+  /// Gives a part that was just assigned what it notes as a copy of `from` would.
+  static void CopyNotes(DMDatabase& part, const DMDatabase& from) noexcept;
 };
 
 /// A part that is absent until it is made, and reads as a blank part meanwhile. Make makes it, and so does a const
@@ -32,25 +32,26 @@ class Lazy {
   Lazy() noexcept = default;
   Lazy(const Lazy& other) : part_(other.part_ ? std::make_unique<Part>(*other.part_) : nullptr) {}
   Lazy(Lazy&&) noexcept = default;
-  /// A part that is there stays where it is, so that a pointer to it still reaches it: it is given the other one, or
-  /// a blank, and notes what a copy of the other one would. Where memory runs out, it is left valid but part given.
+  /// A part that is there stays where it is while the other one has a part, so that a pointer to it still reaches it:
+  /// it is given the other one, and notes what a copy of it would. Where memory runs out, it is left valid but part
+  /// given. Given an absent part, it is absent too, as a copy would be, and the pointer reaches nothing.
   Lazy& operator=(const Lazy& other) {
     if (this == &other) return *this;
-    if (!part_) {
+    if (!part_ || !other.part_) {
       part_ = other.part_ ? std::make_unique<Part>(*other.part_) : nullptr;
     } else {
-      *part_ = other.part_ ? *other.part_ : Part();
-      CopyNotes(other);
+      *part_ = *other.part_;
+      CopyNotes(*other.part_);
     }
     return *this;
   }
   Lazy& operator=(Lazy&& other) noexcept {
     if (this == &other) return *this;
-    if (!part_) {
+    if (!part_ || !other.part_) {
       part_ = std::move(other.part_);
     } else {
-      *part_ = other.part_ ? std::move(*other.part_) : Part();
-      CopyNotes(other);
+      *part_ = std::move(*other.part_);
+      CopyNotes(*other.part_);
     }
     return *this;
   }
@@ -97,8 +98,8 @@ class Lazy {
     return blank;
   }
 
-  void CopyNotes(const Lazy& other) noexcept {
-    if constexpr (std::is_base_of_v<DMDatabase, Part>) LazyListing::CopyNotes(*part_, other.part_.get());
+  void CopyNotes(const Part& from) noexcept {
+    if constexpr (std::is_base_of_v<DMDatabase, Part>) LazyListing::CopyNotes(*part_, from);
   }
 
   std::unique_ptr<Part> part_;
