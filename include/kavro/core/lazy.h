@@ -32,26 +32,27 @@ class Lazy {
   Lazy() noexcept = default;
   Lazy(const Lazy& other) : part_(other.part_ ? std::make_unique<Part>(*other.part_) : nullptr) {}
   Lazy(Lazy&&) noexcept = default;
-  /// A part that is there stays where it is while the other one has a part, so that a pointer to it still reaches it:
-  /// it is given the other one, and notes what a copy of it would. Where memory runs out, it is left valid but part
-  /// given. Given an absent part, it is absent too, as a copy would be, and the pointer reaches nothing.
+  /// A part that is there stays where it is, so that a pointer to it still reaches it: it is given the other one, and
+  /// notes what a copy of it would. Where memory runs out, it is left valid but part given. Given an absent record
+  /// part, which an element from a list would make and note when it is used, it is absent too, and the pointer reaches
+  /// nothing; any other part is given a blank.
   Lazy& operator=(const Lazy& other) {
     if (this == &other) return *this;
-    if (!part_ || !other.part_) {
+    if (!part_ || (!other.part_ && kNotes)) {
       part_ = other.part_ ? std::make_unique<Part>(*other.part_) : nullptr;
     } else {
-      *part_ = *other.part_;
-      CopyNotes(*other.part_);
+      *part_ = other.part_ ? *other.part_ : Part();
+      CopyNotes(other);
     }
     return *this;
   }
   Lazy& operator=(Lazy&& other) noexcept {
     if (this == &other) return *this;
-    if (!part_ || !other.part_) {
+    if (!part_ || (!other.part_ && kNotes)) {
       part_ = std::move(other.part_);
     } else {
-      *part_ = std::move(*other.part_);
-      CopyNotes(*other.part_);
+      *part_ = other.part_ ? std::move(*other.part_) : Part();
+      CopyNotes(other);
     }
     return *this;
   }
@@ -98,8 +99,10 @@ class Lazy {
     return blank;
   }
 
-  void CopyNotes(const Part& from) noexcept {
-    if constexpr (std::is_base_of_v<DMDatabase, Part>) LazyListing::CopyNotes(*part_, from);
+  static constexpr bool kNotes = std::is_base_of_v<DMDatabase, Part>;
+
+  void CopyNotes(const Lazy& other) noexcept {
+    if constexpr (kNotes) LazyListing::CopyNotes(*part_, *other.part_);
   }
 
   std::unique_ptr<Part> part_;
