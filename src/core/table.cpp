@@ -197,12 +197,7 @@ Status TableBase::Load(void* row, Keys keys, FunctionRef<void()> clear, DMTransa
 
 Status TableBase::Add(void* row, DMTransaction* trans, const SourceContext& where) const {
   const auto body = [&](DMTransaction* held) {
-    const bool trim_bound = !trims_apart_;
-    if (trim_bound) {
-      for (const size_t index : insert_.trimmed_apart) DBTrim(static_cast<char*>(row) + columns_[index].offset);
-    } else {
-      TrimFields(row);
-    }
+    const bool trim_bound = TrimUnbound(Write::kInsert, row);
     if (Status taken = TakeAbmId(row, held); taken.Failed()) {
       if (trim_bound) TrimFields(row);
       return taken;
@@ -286,14 +281,18 @@ Status TableBase::DBWrite(Write write, const void* row, DMTransaction* trans, co
 }
 
 Status TableBase::DBWriteTrimmed(Write write, void* row, DMTransaction* trans, const SourceContext& where) const {
+  return BindAndRun(write, row, TrimUnbound(write, row), trans, where);
+}
+
+bool TableBase::TrimUnbound(Write write, void* row) const {
   if (trims_apart_) {
     TrimFields(row);
-    return BindAndRun(write, row, /*trim=*/false, trans, where);
+    return false;
   }
   for (const size_t index : (write == Write::kInsert ? insert_ : update_).trimmed_apart) {
     DBTrim(static_cast<char*>(row) + columns_[index].offset);
   }
-  return BindAndRun(write, row, /*trim=*/true, trans, where);
+  return true;
 }
 
 Status TableBase::BindAndRun(Write write, void* row, bool trim, DMTransaction* trans,

@@ -112,6 +112,9 @@ class TableBase {
 
   void Build();
   void PlanWrite(Plan& plan, Column::Use use) const;
+  /// Trims what a write does not bind, or the whole row where a column's rule may read another; answers whether the
+  /// write is to trim what it binds as it binds it.
+  bool TrimUnbound(Write write, void* row) const;
   /// Binds and runs a write. With `trim`, it first trims the row as TrimFields does.
   Status BindAndRun(Write write, void* row, bool trim, DMTransaction* trans, const SourceContext& where) const;
   Status DeleteWhere(std::span<const Input> keys, DMTransaction* trans, const SourceContext& where) const;
