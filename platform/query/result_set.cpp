@@ -39,11 +39,14 @@ struct Chunk {
   /// Leaves room for a usual row; a longer one makes its chunk grow.
   bool IsFull() const { return size + kSmall / 4 > capacity; }
 
-  void Append(int tag, const void* value, size_t count) {
-    if (size + 1 + count > capacity) Reserve((size + count) / kHugePage * kHugePage + kHugePage);
+  /// A tag and what follows it.
+  void Append(int tag, std::string_view head, std::string_view rest = {}) {
+    const size_t count = 1 + head.size() + rest.size();
+    if (size + count > capacity) Reserve((size + count) / kHugePage * kHugePage + kHugePage);
     bytes[size] = static_cast<char>(tag);
-    std::memcpy(&bytes[size + 1], value, count);
-    size += 1 + count;
+    std::memcpy(&bytes[size + 1], head.data(), head.size());
+    std::memcpy(&bytes[size + 1 + head.size()], rest.data(), rest.size());
+    size += count;
   }
 
   void Reserve(size_t room) {
@@ -71,10 +74,10 @@ struct Chunk {
   size_t capacity = 0;
 };
 
-/// A value's first byte: what follows it, or the number itself when that is small, as most are.
-enum Tag : unsigned char { kLargestSmall = 251, kNull, kInteger, kFloat, kText };
+using Tag = StoredValue::Tag;
 
-/// The rows lie one after the other in chunks. The object is its own current row and current value.
+/// The rows lie one after the other in chunks, each value as StoredValue reads it. The object is its own current row
+/// and current value.
 class ResultSet final : public IResultSetIterator, IDBResultSetRow, IDBColumnValue {
  public:
   /// False when the row holds a number that no field has room for.
@@ -90,20 +93,22 @@ class ResultSet final : public IResultSetIterator, IDBResultSetRow, IDBColumnVal
         const long number = sqlite3_value_int64(value);
         const int narrow = static_cast<int>(number);
         if (narrow != number) return false;
-        if (narrow >= 0 && narrow <= kLargestSmall) {
-          chunk.Append(narrow, "", 0);
+        if (narrow >= 0 && narrow <= Tag::kLargestSmall) {
+          chunk.Append(narrow, {});
         } else {
-          chunk.Append(kInteger, &narrow, sizeof(narrow));
+          chunk.Append(Tag::kInteger, {reinterpret_cast<const char*>(&narrow), sizeof(narrow)});
         }
       } else if (type == SQLITE_FLOAT) {
         const auto real = static_cast<float>(sqlite3_value_double(value));
-        chunk.Append(kFloat, &real, sizeof(real));
+        chunk.Append(Tag::kFloat, {reinterpret_cast<const char*>(&real), sizeof(real)});
       } else if (type == SQLITE_NULL) {
-        chunk.Append(kNull, "", 0);
+        chunk.Append(Tag::kNull, {});
       } else {
         const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
         if (!text) throw std::bad_alloc();
-        chunk.Append(kText, text, std::strlen(text) + 1);
+        // A text holds no NUL, as the fetch of a single row reads it.
+        const auto length = static_cast<StoredValue::Length>(std::strlen(text));
+        chunk.Append(Tag::kText, {reinterpret_cast<const char*>(&length), sizeof(length)}, {text, length + 1});
       }
     }
     return true;
@@ -114,8 +119,8 @@ class ResultSet final : public IResultSetIterator, IDBResultSetRow, IDBColumnVal
   IDBResultSetRow* GetNextRow() override {
     if (chunk_ >= chunks_.size()) return nullptr;
     while (column_ < columns_) Advance();
-    if (value_ == chunks_[chunk_].bytes.get() + chunks_[chunk_].size) return EnterChunk(chunk_ + 1);
-    return EnterRow(value_);
+    if (value_.at() == chunks_[chunk_].bytes.get() + chunks_[chunk_].size) return EnterChunk(chunk_ + 1);
+    return EnterRow(value_.at());
   }
 
  private:
@@ -129,45 +134,20 @@ class ResultSet final : public IResultSetIterator, IDBResultSetRow, IDBColumnVal
     return column_ < columns_ ? this : nullptr;
   }
 
-  const char* GetString() override {
-    if (tag() == kText) return value_ + 1;
-    if (tag() == kNull) return "";
-    text_.Format("%.10g", tag() == kFloat ? double{Number<float>()} : static_cast<double>(GetLong()));
-    return text_.c_str();
-  }
+  StoredRow GetValues() override { return {StoredValue(row_, text_), columns_}; }
 
-  const char* GetDecryptedString(long record_id) override {
-    const char* stored = GetString();
-    const DBMgr::IDBFileMgr* file = DBMgr::DBManager::GetActiveFileMgr();
-    if (!*stored || !file || file->GetProtectionSwitch2303() != 0 || file->GetFileVersion() < 2303) return stored;
-    return DecryptSensitiveDataElement(stored, &text_, record_id).Succeeded() ? text_.c_str() : stored;
-  }
-
-  long GetLong() override {
-    if (tag() <= kLargestSmall) return tag();
-    if (tag() == kInteger) return Number<int>();
-    if (tag() == kFloat) return std::lround(Number<float>());
-    return tag() == kNull ? 0 : std::strtol(value_ + 1, nullptr, 10);
-  }
-
-  float GetFloat() override { return tag() == kFloat ? Number<float>() : static_cast<float>(GetLong()); }
-  const char* GetDateString() override { return GetString(); }
-  short GetShort() override { return static_cast<short>(GetLong()); }
-  long GetForeignKey() override { return GetLong(); }
-  unsigned char GetByte() override { return static_cast<unsigned char>(GetLong()); }
-  bool HasValue() override { return tag() != kNull; }
-
-  template <class T>
-  T Number() const {
-    T number;
-    std::memcpy(&number, value_ + 1, sizeof(T));
-    return number;
-  }
-
-  unsigned char tag() const { return static_cast<unsigned char>(*value_); }
+  const char* GetString() override { return value_.GetString(); }
+  const char* GetDecryptedString(long record_id) override { return value_.GetDecryptedString(record_id); }
+  long GetLong() override { return value_.GetLong(); }
+  float GetFloat() override { return value_.GetFloat(); }
+  const char* GetDateString() override { return value_.GetDateString(); }
+  short GetShort() override { return value_.GetShort(); }
+  long GetForeignKey() override { return value_.GetForeignKey(); }
+  unsigned char GetByte() override { return value_.GetByte(); }
+  bool HasValue() override { return value_.HasValue(); }
 
   void Advance() {
-    value_ += 1 + (tag() <= kNull ? 0 : tag() == kText ? std::strlen(value_ + 1) + 1 : sizeof(int));
+    value_.Next();
     ++column_;
   }
 
@@ -177,7 +157,8 @@ class ResultSet final : public IResultSetIterator, IDBResultSetRow, IDBColumnVal
   }
 
   IDBResultSetRow* EnterRow(const char* row) {
-    row_ = value_ = row;
+    row_ = row;
+    value_ = StoredValue(row, text_);
     column_ = 0;
     return this;
   }
@@ -187,12 +168,29 @@ class ResultSet final : public IResultSetIterator, IDBResultSetRow, IDBColumnVal
 
   size_t chunk_ = SIZE_MAX;
   const char* row_ = nullptr;
-  const char* value_ = nullptr;
-  int column_ = 0;
   Util::TString text_;
+  StoredValue value_{nullptr, text_};
+  int column_ = 0;
 };
 
 }  // namespace
+
+long StoredValue::Converted() const {
+  if (tag() == kFloat) return std::lround(Number<float>());
+  return std::strtol(GetString(), nullptr, 10);
+}
+
+const char* StoredValue::NumberText() const {
+  scratch_->Format("%.10g", tag() == kFloat ? double{Number<float>()} : static_cast<double>(GetLong()));
+  return scratch_->c_str();
+}
+
+const char* StoredValue::GetDecryptedString(long record_id) const {
+  const char* stored = GetString();
+  const DBMgr::IDBFileMgr* file = DBMgr::DBManager::GetActiveFileMgr();
+  if (!*stored || !file || file->GetProtectionSwitch2303() != 0 || file->GetFileVersion() < 2303) return stored;
+  return DecryptSensitiveDataElement(stored, scratch_, record_id).Succeeded() ? scratch_->c_str() : stored;
+}
 
 Util::Status ReadResultSet(DBMgr::DMTransaction* trans, std::string_view sql, std::span<const ESQL::Input> inputs,
                            std::unique_ptr<IResultSetIterator>& out) {

@@ -117,15 +117,16 @@ bool ListBase::Fill(EditListIterator& iterator, void* element) const {
 /// A query may deliver fewer columns than the list has; the other fields then stay as they are.
 Status ListBase::ReadRow(DQE::IDBResultSetRow& row, void* element) const {
   char* bytes = static_cast<char*>(element);
-  DQE::IDBColumnValue* value = row.GetFirstColumn();
+  auto [value, left] = row.GetValues();
   for (const ListColumn& column : columns_.all()) {
     if (!column.store) {
       KAVRO_TRY(column.handler(bytes + column.handler_offset, 0));
-    } else if (value) {
-      if (const long refusal = column.store(bytes + column.store_offset, *value)) {
+    } else if (left > 0) {
+      if (const long refusal = column.store(bytes + column.store_offset, value)) {
         KAVRO_TRY(column.handler ? column.handler(bytes + column.handler_offset, refusal) : CopyStatus(refusal));
       }
-      value = row.GetNextColumn();
+      value.Next();
+      --left;
     }
   }
   return {};

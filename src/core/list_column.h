@@ -27,7 +27,7 @@ struct Field {
 
 /// One step of filling an element, with the element's type erased.
 struct ListColumn {
-  using Store = std::function<long(void* element, DQE::IDBColumnValue&)>;
+  using Store = std::function<long(void* element, const DQE::StoredValue&)>;
   using Handler = std::function<Status(void* element, long refusal)>;
 
   Field field;
@@ -93,7 +93,7 @@ class ListColumns : public ListColumnList {
 
 template <auto Get, class Element, class Number>
 ListColumns<Element> AsNumber(Field field, void (Element::*set)(Number)) {
-  return {field, [set](void* element, DQE::IDBColumnValue& value) {
+  return {field, [set](void* element, const DQE::StoredValue& value) {
             (static_cast<Element*>(element)->*set)((value.*Get)());
             return 0L;
           }};
@@ -101,24 +101,24 @@ ListColumns<Element> AsNumber(Field field, void (Element::*set)(Number)) {
 
 template <class Element>
 ListColumns<Element> AsLong(Field field, void (Element::*set)(long)) {
-  return AsNumber<&DQE::IDBColumnValue::GetLong>(field, set);
+  return AsNumber<&DQE::StoredValue::GetLong>(field, set);
 }
 template <class Element>
 ListColumns<Element> AsForeignKey(Field field, void (Element::*set)(long)) {
-  return AsNumber<&DQE::IDBColumnValue::GetForeignKey>(field, set);
+  return AsNumber<&DQE::StoredValue::GetForeignKey>(field, set);
 }
 template <class Element, class Number>
 ListColumns<Element> AsShort(Field field, void (Element::*set)(Number)) {
-  return AsNumber<&DQE::IDBColumnValue::GetShort>(field, set);
+  return AsNumber<&DQE::StoredValue::GetShort>(field, set);
 }
 /// 0 to 255
 template <class Element, class Number>
 ListColumns<Element> AsByte(Field field, void (Element::*set)(Number)) {
-  return AsNumber<&DQE::IDBColumnValue::GetByte>(field, set);
+  return AsNumber<&DQE::StoredValue::GetByte>(field, set);
 }
 template <class Element>
 ListColumns<Element> AsFloat(Field field, void (Element::*set)(float)) {
-  return AsNumber<&DQE::IDBColumnValue::GetFloat>(field, set);
+  return AsNumber<&DQE::StoredValue::GetFloat>(field, set);
 }
 
 /// A refused text must not leave the previous row's value in the field.
@@ -134,18 +134,19 @@ long StoreText(void* erased, long (Element::*set)(const char*), const char* text
 template <class Element>
 ListColumns<Element> AsText(Field field, long (Element::*set)(const char*)) {
   return {field,
-          [set](void* element, DQE::IDBColumnValue& value) { return StoreText(element, set, value.GetString()); }};
+          [set](void* element, const DQE::StoredValue& value) { return StoreText(element, set, value.GetString()); }};
 }
 template <class Element>
 ListColumns<Element> AsDate(Field field, long (Element::*set)(const char*)) {
-  return {field,
-          [set](void* element, DQE::IDBColumnValue& value) { return StoreText(element, set, value.GetDateString()); }};
+  return {field, [set](void* element, const DQE::StoredValue& value) {
+            return StoreText(element, set, value.GetDateString());
+          }};
 }
 /// Deciphered under the id that `record_id` gets from an earlier column; without it, under 0.
 template <class Element>
 ListColumns<Element> AsDecrypted(Field field, long (Element::*set)(const char*),
                                  std::type_identity_t<long (Element::*)() const> record_id = nullptr) {
-  return {field, [set, record_id](void* element, DQE::IDBColumnValue& value) {
+  return {field, [set, record_id](void* element, const DQE::StoredValue& value) {
             const long id = record_id ? (static_cast<Element*>(element)->*record_id)() : 0;
             return StoreText(element, set, value.GetDecryptedString(id));
           }};
@@ -154,7 +155,7 @@ ListColumns<Element> AsDecrypted(Field field, long (Element::*set)(const char*),
 /// A column that is selected and not stored.
 template <class Element>
 ListColumns<Element> Unread(Field field) {
-  return {field, [](void*, DQE::IDBColumnValue&) { return 0L; }};
+  return {field, [](void*, const DQE::StoredValue&) { return 0L; }};
 }
 
 /// Something to do at this point of filling the element. A failure ends the walk.

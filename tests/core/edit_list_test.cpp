@@ -138,4 +138,17 @@ TEST_F(EditListTest, AWalkOutlivesTheFileAndStopsAtATextThatDoesNotFit) {
   EXPECT_EQ(iterator->GetNext(), nullptr);
 }
 
+TEST_F(EditListTest, EachStoredKindIsReadAsItsFieldsType) {
+  Sql("INSERT INTO abmc_class (class_id, name, sublevel, parent_id, timestamp_tms) VALUES "
+      "(1, 'ab' || char(0) || 'cd', 251, NULL, 251), (2, 'Caf\u00e9 \u00fcber', 252, 252, -3), "
+      "(3, NULL, NULL, 2147483647, -2147483648)");
+  EXPECT_EQ(Walk<ClassEDIterator>([&](auto out) { ClassEditList().Load(out, trans).Ignore(); },
+                                  [](const Class& record) {
+                                    return TEXT(record, Name) + "|" + std::to_string(record.GetSublevel()) + "|" +
+                                           std::to_string(record.GetParentId()) + "|" +
+                                           std::to_string(record.GetTimestampTms());
+                                  }),
+            "ab|251|0|251 Caf\u00e9 \u00fcber|252|252|-3 |0|2147483647|-2147483648");
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 #include <kavro/platform/database_manager.h>
 #include <kavro/platform/tstring.h>
 
+#include <string_view>
+
 namespace DQE {
 
 /// One value of a result row. On NULL the getters give 0 or "". Texts last until the next call on the row.
@@ -25,11 +27,76 @@ class KAVRO_API IDBColumnValue {
   ~IDBColumnValue() = default;
 };
 
+/// One value of a row as a result set holds it, with the getters of IDBColumnValue, read with no call per value. Its
+/// first byte is the number itself when it is small, as most are, or says what follows: a text's length comes before
+/// it, so that nothing scans it.
+class KAVRO_API StoredValue {
+ public:
+  enum Tag : unsigned char { kLargestSmall = 251, kNull, kInteger, kFloat, kText };
+  using Length = unsigned;
+
+  /// `scratch` holds what a getter makes, such as a number's text.
+  StoredValue(const char* at, Util::TString& scratch) : at_(at), scratch_(&scratch) {}
+
+  /// Moves on to the value that follows.
+  void Next() { at_ += Size(); }
+  const char* at() const { return at_; }
+  size_t Size() const {
+    return 1 + (tag() <= kNull ? 0 : tag() == kText ? sizeof(Length) + TextLength() + 1 : sizeof(int));
+  }
+
+  const char* GetString() const {
+    if (tag() == kText) return at_ + 1 + sizeof(Length);
+    return tag() == kNull ? "" : NumberText();
+  }
+  const char* GetDateString() const { return GetString(); }
+  /// What GetString answers, and its length.
+  std::string_view GetText() const {
+    if (tag() == kText) return {at_ + 1 + sizeof(Length), TextLength()};
+    return GetString();
+  }
+  long GetLong() const {
+    if (tag() <= kLargestSmall) return tag();
+    if (tag() == kInteger) return Number<int>();
+    return tag() == kNull ? 0 : Converted();
+  }
+  short GetShort() const { return static_cast<short>(GetLong()); }
+  long GetForeignKey() const { return GetLong(); }
+  unsigned char GetByte() const { return static_cast<unsigned char>(GetLong()); }
+  float GetFloat() const { return tag() == kFloat ? Number<float>() : static_cast<float>(GetLong()); }
+  bool HasValue() const { return tag() != kNull; }
+  const char* GetDecryptedString(long record_id) const;
+
+ private:
+  unsigned char tag() const { return static_cast<unsigned char>(*at_); }
+  Length TextLength() const { return Number<Length>(); }
+  template <class T>
+  T Number() const {
+    T number;
+    __builtin_memcpy(&number, at_ + 1, sizeof(T));
+    return number;
+  }
+  /// A float rounded, or a text read as a number.
+  long Converted() const;
+  const char* NumberText() const;
+
+  const char* at_;
+  Util::TString* scratch_;
+};
+
+/// A row's values, from the first, and how many there are.
+struct StoredRow {
+  StoredValue first;
+  int count;
+};
+
 /// Gives a row's values in the order of the query's columns; null after the last.
 class KAVRO_API IDBResultSetRow {
  public:
   virtual IDBColumnValue* GetFirstColumn() = 0;
   virtual IDBColumnValue* GetNextColumn() = 0;
+  /// All of them at once.
+  virtual StoredRow GetValues() = 0;
 
  protected:
   ~IDBResultSetRow() = default;
