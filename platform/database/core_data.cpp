@@ -99,14 +99,6 @@ Util::Status DMDatabase::GetNextAbmId(char* abm_id, DBMgr::DMTransaction* /*tran
   return {};
 }
 
-long DMDatabase::CopyData(char* destination, const char* source, unsigned size) {
-  if (!destination || !source) return Util::Status::kNullPtrArg.code;
-  const size_t length = strnlen(source, size);
-  if (length == size) return kDoesNotFit;
-  std::memmove(destination, source, length + 1);
-  return 0;
-}
-
 Util::Status DMDatabase::GetUTCTime(char* stamp) {
   const long refusal = CopyData(stamp, ESQL::FormatTimestamp(ESQL::WallClock()).c_str(), DBMgr::kStampSize);
   return refusal ? Util::Status::GetNullPtrArg() : Util::Status();

@@ -42,11 +42,27 @@ struct Chunk {
   /// A tag and what follows it.
   void Append(int tag, std::string_view head, std::string_view rest = {}) {
     const size_t count = 1 + head.size() + rest.size();
-    if (size + count > capacity) Reserve((size + count) / kHugePage * kHugePage + kHugePage);
+    Room(count);
     bytes[size] = static_cast<char>(tag);
     std::memcpy(&bytes[size + 1], head.data(), head.size());
     std::memcpy(&bytes[size + 1 + head.size()], rest.data(), rest.size());
     size += count;
+  }
+
+  /// A row starts with the size of its values, so that the walk steps over a row that it has not read.
+  using RowSize = uint32_t;
+  size_t BeginRow() {
+    Room(sizeof(RowSize));
+    size += sizeof(RowSize);
+    return size;
+  }
+  void EndRow(size_t values) {
+    const auto count = static_cast<RowSize>(size - values);
+    std::memcpy(&bytes[values - sizeof(RowSize)], &count, sizeof(count));
+  }
+
+  void Room(size_t count) {
+    if (size + count > capacity) Reserve((size + count) / kHugePage * kHugePage + kHugePage);
   }
 
   void Reserve(size_t room) {
@@ -86,6 +102,7 @@ class ResultSet final : public IResultSetIterator, IDBResultSetRow, IDBColumnVal
     if (chunks_.empty()) chunks_.emplace_back().Reserve(Chunk::kSmall);
     if (chunks_.back().IsFull()) chunks_.emplace_back().Reserve(kHugePage);
     Chunk& chunk = chunks_.back();
+    const size_t values = chunk.BeginRow();
     for (int column = 0; column < columns_; ++column) {
       sqlite3_value* value = sqlite3_column_value(row, column);
       const int type = sqlite3_value_type(value);
@@ -111,6 +128,7 @@ class ResultSet final : public IResultSetIterator, IDBResultSetRow, IDBColumnVal
         chunk.Append(Tag::kText, {reinterpret_cast<const char*>(&length), sizeof(length)}, {text, length + 1});
       }
     }
+    chunk.EndRow(values);
     return true;
   }
 
@@ -118,9 +136,11 @@ class ResultSet final : public IResultSetIterator, IDBResultSetRow, IDBColumnVal
 
   IDBResultSetRow* GetNextRow() override {
     if (chunk_ >= chunks_.size()) return nullptr;
-    while (column_ < columns_) Advance();
-    if (value_.at() == chunks_[chunk_].bytes.get() + chunks_[chunk_].size) return EnterChunk(chunk_ + 1);
-    return EnterRow(value_.at());
+    Chunk::RowSize size;
+    std::memcpy(&size, row_ - sizeof(size), sizeof(size));
+    const char* next = row_ + size;
+    if (next == chunks_[chunk_].bytes.get() + chunks_[chunk_].size) return EnterChunk(chunk_ + 1);
+    return EnterRow(next + sizeof(size));
   }
 
  private:
@@ -153,7 +173,7 @@ class ResultSet final : public IResultSetIterator, IDBResultSetRow, IDBColumnVal
 
   IDBResultSetRow* EnterChunk(size_t chunk) {
     chunk_ = chunk;
-    return chunk < chunks_.size() ? EnterRow(chunks_[chunk].bytes.get()) : nullptr;
+    return chunk < chunks_.size() ? EnterRow(chunks_[chunk].bytes.get() + sizeof(Chunk::RowSize)) : nullptr;
   }
 
   IDBResultSetRow* EnterRow(const char* row) {

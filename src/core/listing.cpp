@@ -32,9 +32,15 @@ void Listing::EndFill(DMDatabase& element, const ListedShape& shape, long id, bo
   const auto make = [&](DMDatabase& object, DMFieldPlaces* places, size_t index) {
     DMDatabase::Listed& listed = object.listed_;
     if (learning && whole_row) shape.filled[index] = listed.filled.words;
-    DMDatabase::Marks filled = listed.filled;
-    if (!learning) filled.words = shape.filled[index];
-    listed = {.places = places, .filled = filled, .id = id, .at = index};
+    if (!learning) listed.filled.words = shape.filled[index];
+    // Member by member: a whole new Listed would be cleared first, for every part of every row.
+    listed.places = places;
+    listed.filling = listed.whole = listed.lost = false;
+    listed.set = {};
+    listed.list = nullptr;
+    listed.id = id;
+    listed.parts = 0;
+    listed.at = index;
   };
   make(element, shape.places, 0);
   unsigned within = 0;

@@ -60,7 +60,13 @@ class KAVRO_API DMDatabase {
   virtual ~DMDatabase() = default;
 
   /// Copies a text into `size` bytes, its NUL included. 0, or a negative code with nothing stored.
-  static long CopyData(char* destination, const char* source, unsigned size);
+  static long CopyData(char* destination, const char* source, unsigned size) {
+    if (!destination || !source) return Util::Status::kNullPtrArg.code;
+    const size_t length = strnlen(source, size);
+    if (length == size) return kDoesNotFit;
+    std::memmove(destination, source, length + 1);
+    return 0;
+  }
   /// Writes a new id of 16 characters, unique across files and processes.
   static Util::Status GetNextAbmId(char* abm_id, DBMgr::DMTransaction* trans);
   /// Writes the wall-clock time as 'yyyymmddhhnnss.sss'.
