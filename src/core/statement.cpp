@@ -110,7 +110,7 @@ Status ForEachHeld(DMTransaction* trans, const StatementCodes& codes, ESQL::Held
   if (!sqlca) return Report(codes.no_connection, where);
   bool opened = false;
   {
-    ESQL::Binding binding(sqlca, held, sql, /*copy=*/true);
+    ESQL::Binding binding(sqlca, held, sql);
     bind(binding);
     opened = binding.IsOpen();
     while (opened && binding.Fetch(places, rows) == 0) KAVRO_TRY(on_row());

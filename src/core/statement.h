@@ -96,7 +96,7 @@ inline Status ForEachRow(DMTransaction* trans, const StatementCodes& codes, std:
 }
 
 /// The same for a query that `held` keeps prepared, whose parameters `bind` gives, with the outputs at their places
-/// in `rows`.
+/// in `rows`. A text that `bind` binds is not copied, and must last until the walk ends.
 Status ForEachHeld(DMTransaction* trans, const StatementCodes& codes, ESQL::HeldStatement& held, std::string_view sql,
                    FunctionRef<void(ESQL::Binding&)> bind, std::span<const ESQL::Place> places,
                    std::span<void* const> rows, FunctionRef<Status()> on_row,
