@@ -61,8 +61,9 @@ DMDatabase& DMDatabase::operator=(const DMDatabase& other) noexcept {
   } else if (assigning.parts > 0 && self >= assigning.begin && self < assigning.end) {
     --assigning.parts;
     listed_ = other.listed_;
-  } else if (const Listed& given = other.listed_;
-             given.places == listed_.places && !given.list && given.id == listed_.id && given.at == listed_.at) {
+  } else if (const Listed& given = other.listed_; given.places == listed_.places && !given.list &&
+                                                  given.part_of == listed_.part_of && given.id == listed_.id &&
+                                                  given.at == listed_.at) {
     listed_ = given;
   } else if (!listed_.filling) {
     listed_.whole = true;

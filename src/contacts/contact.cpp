@@ -140,6 +140,7 @@ Status Element::AddNewContact(DMTransaction* trans) {
 }
 
 Status Element::Update(DMTransaction* trans) {
+  if (Listing::IsListedPart(*this)) return OnStoredPart(*this, Check::kChild, trans, &Element::Update);
   return Operation(Check::kChild, trans, [&](DMTransaction* held) {
     TrimFields();
     KAVRO_TRY(LoadAbmId(held));
@@ -148,6 +149,7 @@ Status Element::Update(DMTransaction* trans) {
 }
 
 Status Element::UpdateContacts(DMTransaction* trans) {
+  if (Listing::IsListedPart(*this)) return OnStoredPart(*this, Check::kPresent, trans, &Element::UpdateContacts);
   return Operation(Check::kPresent, trans, [&](DMTransaction* held) {
     // The element of a snapshot holds no expired date, and a loaded one is the row's own.
     const bool expiry_given = row_.expired_date[0] != '\0' && !expiry_loaded_;
@@ -160,6 +162,7 @@ Status Element::UpdateContacts(DMTransaction* trans) {
 }
 
 Status Element::AddOrUpdate(DMTransaction* trans) {
+  if (Listing::IsListedPart(*this)) return OnStoredPart(*this, Check::kChild, trans, &Element::AddOrUpdate);
   return Operation(Check::kChild, trans, [&](DMTransaction* held) {
     TrimFields();
     KAVRO_TRY(LoadAbmId(held));
@@ -168,6 +171,7 @@ Status Element::AddOrUpdate(DMTransaction* trans) {
 }
 
 Status Element::AddOrUpdateContacts(DMTransaction* trans) {
+  if (Listing::IsListedPart(*this)) return OnStoredPart(*this, Check::kChild, trans, &Element::AddOrUpdateContacts);
   return Operation(Check::kChild, trans, [&](DMTransaction* held) {
     TrimFields();
     KAVRO_TRY(LoadAbmId(held));
@@ -176,6 +180,7 @@ Status Element::AddOrUpdateContacts(DMTransaction* trans) {
 }
 
 Status Element::UpdateTxnContact(DMTransaction* trans) {
+  if (Listing::IsListedPart(*this)) return OnStoredPart(*this, Check::kChild, trans, &Element::UpdateTxnContact);
   return Operation(Check::kChild, trans, [&](DMTransaction* held) -> Status {
     TrimFields();
     Row current{};
@@ -199,10 +204,12 @@ Status Element::UpdateTxnContact(DMTransaction* trans) {
 }
 
 Status Element::Expire(DMTransaction* trans) {
+  if (Listing::IsListedPart(*this)) return OnStoredPart(*this, Check::kChild, trans, &Element::Expire);
   return Operation(Check::kChild, trans, [&](DMTransaction* held) { return Retire(kExpire, held); });
 }
 
 Status Element::DeleteContacts(DMTransaction* trans) {
+  if (Listing::IsListedPart(*this)) return OnStoredPart(*this, Check::kPresent, trans, &Element::DeleteContacts);
   return Operation(Check::kPresent, trans, [&](DMTransaction* held) { return Retire(kDelete, held); });
 }
 

@@ -115,7 +115,8 @@ template <class Element>
 class List : public ListBase {
  public:
   List(ListShape shape, const ListColumns<Element>& columns, Saving<Element> saving = {})
-      : ListBase(std::move(shape), columns, {PlacesOf(), std::move(saving.parts), IsElement}),
+      : ListBase(std::move(shape), columns,
+                 {PlacesOf(), std::move(saving.parts), IsElement, Listing::OnStoredOf<Element>()}),
         id_(saving.id),
         clears_(saving.clears) {
     // The places of the parts are made here, so that GetNext allocates nothing for them.

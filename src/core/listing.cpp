@@ -41,6 +41,7 @@ void Listing::EndFill(DMDatabase& element, const ListedShape& shape, long id, bo
     listed.id = id;
     listed.parts = 0;
     listed.at = index;
+    listed.part_of = index > 0 ? &shape : nullptr;
   };
   make(element, shape.places, 0);
   unsigned within = 0;
@@ -82,6 +83,16 @@ void Listing::Adopt(const DMDatabase& owner, DMDatabase& part) {
       return;
     }
   }
+}
+
+Status Listing::RunOnPart(const ListedShape& shape, const DMDatabase& part, DMDatabase& whole,
+                          FunctionRef<Status(DMDatabase&)> step) {
+  const ListedPart& reach = shape.parts[part.listed_.at - 1];
+  DMDatabase& stored = reach.make(whole);
+  reach.take(part, stored);
+  // A part given whole hands its notes on with its fields.
+  stored.listed_ = {};
+  return step(stored);
 }
 
 bool Listing::IsLost(const ListedShape& shape, DMDatabase& element) {

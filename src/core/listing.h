@@ -9,6 +9,7 @@
 #include <kavro/platform/core_data.h>
 
 #include <array>
+#include <concepts>
 #include <cstring>
 #include <type_traits>
 #include <utility>
@@ -38,6 +39,10 @@ struct ListedShape {
   std::vector<ListedPart> parts;
   /// Whether an object is of the list's element type, whose parts `find` reaches.
   bool (*is_element)(const DMDatabase& object);
+  /// Reads the record that the list read `part`'s element from, whole, as its Load does, and runs `step` on that part
+  /// of it, given what the caller's calls set in `part`. Null where the element has no Load(id, trans).
+  Status (*on_stored)(const ListedShape& shape, DMDatabase& part, DMTransaction* trans,
+                      FunctionRef<Status(DMDatabase& stored)> step) = nullptr;
   /// What the list's fill writes in the element and in each part, learnt from the first row that it filled whole:
   /// later rows are filled without noting, and take this.
   mutable std::vector<std::array<unsigned long long, 4>> filled{};
@@ -73,7 +78,7 @@ struct Listing {
   static const ListedShape* ShapeFor(const DMDatabase& element);
   /// What a held part is told when it is made in an element from a list: it notes the caller's calls from then on.
   static DMDatabase::Listed Adopted(const ListedShape& shape, size_t index, long id) {
-    return {.places = &shape.parts[index].places(), .id = id, .at = index + 1};
+    return {.places = &shape.parts[index].places(), .id = id, .at = index + 1, .part_of = &shape};
   }
   /// Tells `part`, just made in a Lazy of `owner`, what Adopted does, if `owner` is an element from a list and `part`
   /// one of the parts that its save takes.
@@ -81,6 +86,57 @@ struct Listing {
   /// Whether the element is one from a list that notes the caller's calls now, and not one that a list is filling.
   static bool Notes(const DMDatabase& element) {
     return element.listed_.list && element.listed_.places && !element.listed_.filling;
+  }
+  /// Whether the caller, and not a step of an operation, calls a write of its own on `part`, a part of an element from
+  /// a list or a copy of one: the write is then OnStoredPart's.
+  static bool IsListedPart(const DMDatabase& part) {
+    const auto* shape = static_cast<const ListedShape*>(part.listed_.part_of);
+    return shape && shape->on_stored && part.listed_.places && !part.listed_.list && !part.listed_.filling &&
+           !WithinOperation();
+  }
+  /// The shape of the list that filled the element of `part`, if `part` is one of its parts of this very type and
+  /// its setters wrote nothing that has no bit.
+  template <class Part>
+  static const ListedShape* PartShapeOf(const Part& part) {
+    const auto* shape = static_cast<const ListedShape*>(part.listed_.part_of);
+    const size_t at = part.listed_.at;
+    const DMFieldPlaces* own = &PlacesOf<Part>();
+    const bool fits = shape && at > 0 && at <= shape->parts.size() && part.listed_.places == own &&
+                      &shape->parts[at - 1].places() == own;
+    return fits && !part.listed_.lost ? shape : nullptr;
+  }
+  /// What ListedShape::on_stored does for the element type.
+  template <class Element>
+  static auto OnStoredOf() {
+    using Run = decltype(ListedShape::on_stored);
+    if constexpr (std::is_base_of_v<DMDatabase, Element> && std::is_default_constructible_v<Element> &&
+                  requires(Element & element, DMTransaction * trans) {
+                    { element.Load(0L, trans) } -> std::same_as<Status>;
+                  }) {
+      return Run{
+          [](const ListedShape& shape, DMDatabase& part, DMTransaction* trans, FunctionRef<Status(DMDatabase&)> step) {
+            Element whole;
+            Status status = whole.Load(part.listed_.id, trans);
+            if (status.Succeeded() && !IsNoRecord(status)) status = RunOnPart(shape, part, whole, step);
+            // The copy is gone before the operation ends.
+            ForgetChangesIn(&whole, sizeof whole);
+            return status;
+          }};
+    } else {
+      return Run{nullptr};
+    }
+  }
+  /// Gives the part of `whole`, the stored record, at `part`'s place what the caller's calls set in `part`, makes it
+  /// plain, and runs `step` on it.
+  static Status RunOnPart(const ListedShape& shape, const DMDatabase& part, DMDatabase& whole,
+                          FunctionRef<Status(DMDatabase&)> step);
+  /// Makes `part` `stored`, on which its own write succeeded, and keeps what it notes of the caller's calls, as Keep
+  /// does for an element.
+  template <class Part>
+  static void KeepPart(Part& part, const Part& stored) {
+    const DMDatabase::Listed noted = part.listed_;
+    part = stored;
+    part.listed_ = noted;
   }
   /// What LazyListing::CopyNotes does.
   static void CopyNotes(DMDatabase& part, const DMDatabase& from) { part.listed_ = from.listed_; }
@@ -238,6 +294,27 @@ Status DeleteListed(Element& element, DMTransaction* trans) {
   return OnStored<Element>(
       element, [&](Element& stored) { return stored.Load(Listing::IdOf(element), trans); },
       [&](Element& whole) { return whole.Delete(trans); }, WhenAbsent::kRunOnElement);
+}
+
+/// A write of a part's own, such as a contact's Update, that the caller called on a part of an element from a list
+/// (IsListedPart): it runs on that part of the record as stored, read whole under the id that the list gave, after
+/// the part has given it what the caller's calls set, as the element's save does. So it stores what the same calls on
+/// the part of the loaded record store, and keeps what others stored since in every other column. After a success
+/// the part holds the stored part as the write left it, and goes on noting; after a failure, or when the record is
+/// not there, it is as it was. The transaction is checked as `check` says, as the write itself checks it.
+template <class Part>
+Status OnStoredPart(Part& part, Check check, DMTransaction* trans, Status (Part::*write)(DMTransaction*)) {
+  return Operation(check, trans, [&](DMTransaction* held) -> Status {
+    const ListedShape* shape = Listing::PartShapeOf(part);
+    if (!shape) return Status::GetInvalidArg();
+    return shape->on_stored(*shape, part, held, [&](DMDatabase& found) {
+      auto& stored = static_cast<Part&>(found);
+      Status status = (stored.*write)(held);
+      ForgetChangesIn(&stored, sizeof stored);
+      if (status.Succeeded() && !IsNoRecord(status)) Listing::KeepPart(part, stored);
+      return status;
+    });
+  });
 }
 
 }  // namespace kavro

@@ -48,6 +48,8 @@ Status WithoutExceptions(FunctionRef<Status()> body) {
 
 }  // namespace
 
+bool WithinOperation() { return open_operations > 0; }
+
 void RestoreOnFailure(char* text, size_t size) {
   if (open_operations == 0 || !text) return;
   const size_t length = std::min(strnlen(text, size) + 1, size);

@@ -55,6 +55,9 @@ Status Reading(Check check, DMTransaction* trans, FunctionRef<Status(DMTransacti
 Status Operation(FunctionRef<Status()> body, const SourceContext& where = SourceContext::Current());
 Status Loading(FunctionRef<Status()> body, const SourceContext& where = SourceContext::Current());
 
+/// Whether an operation is under way, of which a call is then a step.
+bool WithinOperation();
+
 /// Puts the text back as it is now when the outermost operation fails, so that the caller's element is as the caller
 /// left it. The text must outlive that operation: a field of the caller's element, not of a copy.
 void RestoreOnFailure(char* text, size_t size);

@@ -142,6 +142,7 @@ class KAVRO_API DMDatabase {
     long id = 0;                      ///< the id of the record that the list read it, or its element, from
     unsigned parts = 0;               ///< how many parts lie within the element; a held one is copied by its holder
     size_t at = 0;                    ///< which part of its element it is, from 1
+    const void* part_of = nullptr;    ///< of a part: the list that filled its element, whose record its writes reach
   };
 
   /// Notes a place that has its bit here, and leaves the others to NoteListedSet.
