@@ -210,6 +210,14 @@ TEST_P(ListedContactWritesTest, StoresWhatTheSameCallsOnTheLoadedRecordStore) {
          EXPECT_EQ(trans->Rollback(), 0);
          return first + " " + Answered(contact, contact.Update(trans));
        }},
+      {"Update refused by the file, then Update again",
+       [this, set](Contact& contact) {
+         set(contact);
+         FailOn("UPDATE", "abmc_contacts");
+         const std::string first = Answered(contact, contact.Update(trans));
+         Heal();
+         return first + " " + Answered(contact, contact.Update(trans));
+       }},
       {"Update, a setter, then the name's Update",
        [this, set](Contact& contact) {
          set(contact);
