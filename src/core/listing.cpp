@@ -34,6 +34,7 @@ void Listing::EndFill(DMDatabase& element, const ListedShape& shape, long id, bo
     if (learning && whole_row) shape.filled[index] = listed.filled.words;
     if (!learning) listed.filled.words = shape.filled[index];
     // Member by member: a whole new Listed would be cleared first, for every part of every row.
+    static_assert(sizeof listed == 120, "each member of Listed is given its value here");
     listed.places = places;
     listed.filling = listed.whole = listed.lost = false;
     listed.set = {};
