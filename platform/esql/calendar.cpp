@@ -1,5 +1,7 @@
 #include "esql/calendar.h"
 
+#include <algorithm>
+
 namespace ESQL {
 namespace {
 
@@ -35,18 +37,19 @@ class Scanner {
   bool matches_ = true;
 };
 
-void AppendDigits(std::string& text, long value, size_t width) {
-  text.resize(text.size() + width);
-  for (auto digit = text.rbegin(); width > 0; --width, value /= 10) *digit++ = static_cast<char>('0' + value % 10);
+/// `width` digits of `value` at `at`, and where they end.
+char* PutDigits(char* at, long value, size_t width) {
+  for (char* digit = at + width; digit != at; value /= 10) *--digit = static_cast<char>('0' + value % 10);
+  return at + width;
 }
 
-std::string DateDigits(Time time, std::string_view separator) {
+char* PutDate(char* at, Time time, std::string_view separator) {
   const year_month_day date{floor<days>(time)};
-  std::string text;
-  AppendDigits(text, int{date.year()}, 4);
-  AppendDigits(text += separator, unsigned{date.month()}, 2);
-  AppendDigits(text += separator, unsigned{date.day()}, 2);
-  return text;
+  at = PutDigits(at, int{date.year()}, 4);
+  at = std::ranges::copy(separator, at).out;
+  at = PutDigits(at, unsigned{date.month()}, 2);
+  at = std::ranges::copy(separator, at).out;
+  return PutDigits(at, unsigned{date.day()}, 2);
 }
 
 }  // namespace
@@ -75,16 +78,26 @@ std::optional<Time> ParseTime(std::string_view text) {
   return sys_days{date} + hours{h} + minutes{n} + seconds{s} + milliseconds{ms};
 }
 
-std::string FormatDate(Time time) { return DateDigits(time, "/"); }
+std::string FormatDate(Time time) {
+  char text[10];
+  return {text, PutDate(text, time, "/")};
+}
+
+TimestampText TimestampDigits(Time time) {
+  const hh_mm_ss clock{time - floor<days>(time)};
+  TimestampText text;
+  char* at = PutDate(text.data(), time, "");
+  at = PutDigits(at, clock.hours().count(), 2);
+  at = PutDigits(at, clock.minutes().count(), 2);
+  at = PutDigits(at, clock.seconds().count(), 2);
+  *at++ = '.';
+  PutDigits(at, clock.subseconds().count(), 3);
+  return text;
+}
 
 std::string FormatTimestamp(Time time) {
-  const hh_mm_ss clock{time - floor<days>(time)};
-  std::string text = DateDigits(time, "");
-  AppendDigits(text, clock.hours().count(), 2);
-  AppendDigits(text, clock.minutes().count(), 2);
-  AppendDigits(text, clock.seconds().count(), 2);
-  AppendDigits(text += '.', clock.subseconds().count(), 3);
-  return text;
+  const TimestampText text = TimestampDigits(time);
+  return {text.data(), text.size()};
 }
 
 }  // namespace ESQL

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -17,5 +18,8 @@ std::optional<Time> ParseTime(std::string_view text);
 std::string FormatDate(Time time);
 /// 'yyyymmddhhnnss.sss'
 std::string FormatTimestamp(Time time);
+/// The same without its NUL, made with no allocation.
+using TimestampText = std::array<char, 18>;
+TimestampText TimestampDigits(Time time);
 
 }  // namespace ESQL

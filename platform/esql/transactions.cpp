@@ -154,7 +154,10 @@ long Connection::AdvanceClock() {
     stamp_taken_ = true;
   }
   const Time time = std::max(WallClock(), clock_ + std::chrono::milliseconds(stamp_taken_ ? 1 : 0));
-  if (time != clock_) clock_text_ = FormatTimestamp(time);
+  if (time != clock_) {
+    const TimestampText text = TimestampDigits(time);
+    clock_text_.assign(text.data(), text.size());
+  }
   clock_ = time;
   clock_pending_ = true;
   stamp_taken_ = false;
