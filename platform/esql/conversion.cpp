@@ -67,8 +67,9 @@ bool Conversion::ApplyUsual(std::string_view text, std::string& canonical, Refus
       return true;
     }
     const size_t month_at = is_date ? 5 : 4, day_at = is_date ? 8 : 6;
-    canonical.assign(text.substr(0, 4)).append("/").append(text.substr(month_at, 2)).append("/");
-    canonical.append(text.substr(day_at, 2));
+    const char date[] = {text[0], text[1],      text[2],         text[3], '/', text[month_at], text[month_at + 1],
+                         '/',     text[day_at], text[day_at + 1]};
+    canonical.assign(date, sizeof date);
     return true;
   }
 
@@ -109,12 +110,14 @@ bool Conversion::ApplyUsual(std::string_view text, std::string& canonical, Refus
   for (long rest = scaled; rest > 0; rest /= 10) digits[count++] = static_cast<char>('0' + rest % 10);
   const size_t precision = count;
   while (count < scale + 1) digits[count++] = '0';
-  canonical.clear();
-  if (negative && scaled != 0) canonical += '-';
+  char written[kMostDigits + 4];
+  size_t size = 0;
+  if (negative && scaled != 0) written[size++] = '-';
   for (size_t place = count; place-- > 0;) {
-    canonical += digits[place];
-    if (place == scale && scale > 0) canonical += '.';
+    written[size++] = digits[place];
+    if (place == scale && scale > 0) written[size++] = '.';
   }
+  canonical.assign(written, size);
   if (canonical.size() > kLongestAmount && canonical.ends_with('0')) canonical.pop_back();
   if (precision > this->precision || canonical.size() > kLongestAmount) refusal = kTooLarge;
   return true;
