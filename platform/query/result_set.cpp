@@ -44,8 +44,7 @@ struct Chunk {
     const size_t count = 1 + head.size() + rest.size();
     Room(count);
     bytes[size] = static_cast<char>(tag);
-    std::memcpy(&bytes[size + 1], head.data(), head.size());
-    std::memcpy(&bytes[size + 1 + head.size()], rest.data(), rest.size());
+    std::ranges::copy(rest, std::ranges::copy(head, &bytes[size + 1]).out);
     size += count;
   }
 
