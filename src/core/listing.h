@@ -11,6 +11,7 @@
 #include <array>
 #include <concepts>
 #include <cstring>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -253,10 +254,12 @@ enum class WhenAbsent {
 template <class Element>
 Status OnStored(Element& element, FunctionRef<Status(Element&)> load, FunctionRef<Status(Element&)> step,
                 WhenAbsent absent = WhenAbsent::kAnswer) {
-  return Operation([&] {
-    const ListedShape* shape = Listing::ShapeOf(element);
+  const ListedShape* shape = nullptr;
+  Element whole;
+  bool stored = false;
+  const Status status = Operation([&] {
+    shape = Listing::ShapeOf(element);
     if (!shape || Listing::IsLost(*shape, element)) return Status::GetInvalidArg();
-    Element whole;
     Status loaded = load(whole);
     if (loaded.Failed() || (IsNoRecord(loaded) && absent == WhenAbsent::kAnswer)) {
       ForgetChangesIn(&whole, sizeof whole);
@@ -270,11 +273,14 @@ Status OnStored(Element& element, FunctionRef<Status(Element&)> load, FunctionRe
     }
     Listing::Forget(*shape, whole);
     Status status = step(whole);
-    // The copy is gone before the operation ends, and the element was never touched.
+    // The copy holds nothing that the operation's end restores, and the element was never touched.
     ForgetChangesIn(&whole, sizeof whole);
-    if (status.Succeeded() && !IsNoRecord(status)) Listing::Keep(*shape, element, whole);
+    stored = status.Succeeded() && !IsNoRecord(status);
     return status;
   });
+  // Only an operation that succeeded, its commit too, makes the element what it stored.
+  if (stored && status.Succeeded()) Listing::Keep(*shape, element, whole);
+  return status;
 }
 
 /// The Update of an element that IsListed, for a record whose Load takes the id and the transaction. The record is
@@ -304,17 +310,21 @@ Status DeleteListed(Element& element, DMTransaction* trans) {
 /// not there, it is as it was. The transaction is checked as `check` says, as the write itself checks it.
 template <class Part>
 Status OnStoredPart(Part& part, Check check, DMTransaction* trans, Status (Part::*write)(DMTransaction*)) {
-  return Operation(check, trans, [&](DMTransaction* held) -> Status {
+  std::optional<Part> written;
+  const Status status = Operation(check, trans, [&](DMTransaction* held) -> Status {
     const ListedShape* shape = Listing::PartShapeOf(part);
     if (!shape) return Status::GetInvalidArg();
     return shape->on_stored(*shape, part, held, [&](DMDatabase& found) {
       auto& stored = static_cast<Part&>(found);
       Status status = (stored.*write)(held);
       ForgetChangesIn(&stored, sizeof stored);
-      if (status.Succeeded() && !IsNoRecord(status)) Listing::KeepPart(part, stored);
+      // A write that answers 6042 may have written all the same, and left the part as it wrote it.
+      if (status.Succeeded()) written.emplace(stored);
       return status;
     });
   });
+  if (written && status.Succeeded()) Listing::KeepPart(part, *written);
+  return status;
 }
 
 }  // namespace kavro

@@ -48,7 +48,7 @@ Status WithoutExceptions(FunctionRef<Status()> body) {
 
 }  // namespace
 
-bool WithinOperation() { return open_operations > 0; }
+bool WithinOperation() { return open_operations > 0 && Util::CallbackScope::Depth() <= outer_callbacks; }
 
 void RestoreOnFailure(char* text, size_t size) {
   if (open_operations == 0 || !text) return;

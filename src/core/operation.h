@@ -55,7 +55,7 @@ Status Reading(Check check, DMTransaction* trans, FunctionRef<Status(DMTransacti
 Status Operation(FunctionRef<Status()> body, const SourceContext& where = SourceContext::Current());
 Status Loading(FunctionRef<Status()> body, const SourceContext& where = SourceContext::Current());
 
-/// Whether an operation is under way, of which a call is then a step.
+/// Whether a call now is a step of an operation under way, and not one that a callback makes.
 bool WithinOperation();
 
 /// Puts the text back as it is now when the outermost operation fails, so that the caller's element is as the caller
