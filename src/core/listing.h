@@ -257,7 +257,7 @@ Status OnStored(Element& element, FunctionRef<Status(Element&)> load, FunctionRe
   const ListedShape* shape = nullptr;
   Element whole;
   bool stored = false;
-  const Status status = Operation([&] {
+  Status status = Operation([&] {
     shape = Listing::ShapeOf(element);
     if (!shape || Listing::IsLost(*shape, element)) return Status::GetInvalidArg();
     Status loaded = load(whole);
@@ -311,7 +311,7 @@ Status DeleteListed(Element& element, DMTransaction* trans) {
 template <class Part>
 Status OnStoredPart(Part& part, Check check, DMTransaction* trans, Status (Part::*write)(DMTransaction*)) {
   std::optional<Part> written;
-  const Status status = Operation(check, trans, [&](DMTransaction* held) -> Status {
+  Status status = Operation(check, trans, [&](DMTransaction* held) -> Status {
     const ListedShape* shape = Listing::PartShapeOf(part);
     if (!shape) return Status::GetInvalidArg();
     return shape->on_stored(*shape, part, held, [&](DMDatabase& found) {
