@@ -254,13 +254,14 @@ TEST_F(ListedRetryBreaksTest, AContactWriteRetriedAfterAFailureStoresAsOnTheLoad
   for (const Failure failure : {Failure::kCommit, Failure::kRolledBack}) {
     for (int kind = 0; kind < 3; ++kind) {
       for (const auto& [name, write] : kWrites) {
+        const Write chosen = write;  // a lambda may not capture a structured binding
         std::vector<std::string> outcomes;
         for (const bool listed : {false, true}) {
           WithName(kind, listed, [&](Contact& contact, auto, auto, auto, const std::vector<std::string>& tables) {
             EXPECT_EQ(contact.SetEmail("own@x"), 0);
             EXPECT_EQ(contact.SetAddressLine1("Elsewhere"), 0);
             const std::string answers = FailThenRetry(
-                failure, [&, write = write] { return (contact.*write)(trans); }, [&] { return Reads(contact); });
+                failure, [&] { return (contact.*chosen)(trans); }, [&] { return Reads(contact); });
             outcomes.push_back(answers + "\n" + Stored(tables));
           });
         }
