@@ -120,7 +120,7 @@ Status LoadIfUnique(const Table<Row>& current, Row& row, DMTransaction* trans) {
 }  // namespace
 
 Status Element::Add(DMTransaction* trans) {
-  return Operation(Check::kChild, trans, [&](DMTransaction* held) {
+  return Listing::AddedPart(*this, Operation(Check::kChild, trans, [&](DMTransaction* held) {
     KAVRO_TRY(AddRow(held));
     if (row_.additional_contacts_type == 0) return Saved({}, held);
     std::array<IDBFieldInfo, 5>& infos = field_infos_.Make(*this);
@@ -129,14 +129,14 @@ Status Element::Add(DMTransaction* trans) {
       infos[i].SetFieldValue("");
     }
     return Saved(AddFieldInfos(held), held);
-  });
+  }));
 }
 
 Status Element::AddNewContact(DMTransaction* trans) {
-  return Operation(Check::kChild, trans, [&](DMTransaction* held) {
+  return Listing::AddedPart(*this, Operation(Check::kChild, trans, [&](DMTransaction* held) {
     KAVRO_TRY(AddRow(held));
     return Saved(AddFieldInfos(held), held);
-  });
+  }));
 }
 
 Status Element::Update(DMTransaction* trans) {

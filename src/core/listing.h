@@ -131,6 +131,12 @@ struct Listing {
   /// plain, and runs `step` on it.
   static Status RunOnPart(const ListedShape& shape, const DMDatabase& part, DMDatabase& whole,
                           FunctionRef<Status(DMDatabase&)> step);
+  /// After an Add of a part's own that succeeds, a part of an element from a list is the row that it added, which its
+  /// later writes, and its element's save, store whole, as they do the loaded record's part.
+  static Status AddedPart(DMDatabase& part, Status add) {
+    if (add.Succeeded() && !IsNoRecord(add) && part.listed_.part_of && part.listed_.places) part.listed_.whole = true;
+    return add;
+  }
   /// Makes `part` `stored`, on which its own write succeeded, and keeps what it notes of the caller's calls, as Keep
   /// does for an element.
   template <class Part>

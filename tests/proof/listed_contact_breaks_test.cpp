@@ -1,5 +1,5 @@
 // A contact's own writes on a contact of an element from a list, against the same calls on the loaded name's contact,
-// where the write's commit fails, where a callback calls it, and after a write that answered 6042.
+// where the write's commit fails, where a callback calls it, after a write that answered 6042, and after an Add.
 
 #include <kavro/items/item.h>
 
@@ -186,6 +186,26 @@ TEST_F(ListedContactBreaksTest, AfterAWriteThatAnswered6042TheNamesSaveStoresAsT
     outcomes.push_back(written.substr(0, written.find(' ')) + " " + std::to_string(saved) + "\n" + Stored());
   }
   EXPECT_EQ(outcomes[1], outcomes[0]);
+}
+
+// Add and AddNewContact store the listed contact as it is, under a new abm id. UpdateContacts then writes over the row
+// of the contact's abm id, the one just added, as it does on the loaded contact, and leaves the name's current row.
+TEST_F(ListedContactBreaksTest, AfterAnAddUpdateContactsWritesTheRowAdded) {
+  for (const bool add_new : {false, true}) {
+    Customer two = Two(true);
+    Contact& contact = *two.GetCurrentContact();
+    Set(contact);
+    const std::string current = Sql("SELECT * FROM abmc_contacts WHERE name_id = 2");
+    ASSERT_OK(add_new ? contact.AddNewContact(trans) : contact.Add(trans));
+    const std::string abm_id = TEXT(contact, ContactsAbmId);
+    EXPECT_EQ(Sql("SELECT email, address_line1, city FROM abmc_contacts WHERE contacts_abm_id = '" + abm_id + "'"),
+              "own@x|Elsewhere|NULL");
+    ASSERT_EQ(contact.SetCity("After"), 0);
+    contact.UpdateContacts(trans).Ignore();
+    const char* what = add_new ? "AddNewContact" : "Add";
+    EXPECT_EQ(Sql("SELECT city FROM abmc_contacts WHERE contacts_abm_id = '" + abm_id + "'"), "After") << what;
+    EXPECT_EQ(Sql("SELECT * FROM abmc_contacts WHERE name_id = 2"), current) << what;
+  }
 }
 
 }  // namespace
