@@ -132,7 +132,7 @@ struct Listing {
   static Status RunOnPart(const ListedShape& shape, const DMDatabase& part, DMDatabase& whole,
                           FunctionRef<Status(DMDatabase&)> step);
   /// After an Add of a part's own that succeeds, a part of an element from a list is the row that it added, which its
-  /// later writes, and its element's save, store whole, as they do the loaded record's part.
+  /// own later writes store whole, as they do the loaded record's part.
   static Status AddedPart(DMDatabase& part, Status add) {
     if (add.Succeeded() && !IsNoRecord(add) && part.listed_.part_of && part.listed_.places) part.listed_.whole = true;
     return add;
