@@ -140,9 +140,10 @@ struct Listing {
   /// Makes `part` `stored`, on which its own write succeeded, and keeps what it notes of the caller's calls, as Keep
   /// does for an element.
   template <class Part>
-  static void KeepPart(Part& part, const Part& stored) {
+  static void KeepPart(Part& part, Part&& stored) noexcept {
+    static_assert(std::is_nothrow_move_assignable_v<Part>);
     const DMDatabase::Listed noted = part.listed_;
-    part = stored;
+    part = std::move(stored);
     part.listed_ = noted;
   }
   /// What LazyListing::CopyNotes does.
@@ -161,16 +162,24 @@ struct Listing {
   static void Take(const ListedShape& shape, const DMDatabase& element, DMDatabase& whole);
   /// Makes `whole` and its parts plain.
   static void Forget(const ListedShape& shape, DMDatabase& whole);
-  /// Makes the element `whole`, which its save stored, and keeps what it notes of the caller's calls, so that a retry
-  /// after a rollback stores them again over what is stored then. A held part that was absent notes from then on.
+  /// What the element and each of its parts note of the caller's calls, for Keep; a held part that is absent is told
+  /// what Adopted says, so that it notes from then on.
+  using Noting = std::vector<DMDatabase::Listed>;
   template <class Element>
-  static void Keep(const ListedShape& shape, Element& element, const Element& whole) {
-    std::vector<DMDatabase::Listed> noted{element.listed_};
+  static Noting Noted(const ListedShape& shape, Element& element) {
+    Noting noted{element.listed_};
     for (size_t i = 0; i < shape.parts.size(); ++i) {
       const DMDatabase* part = shape.parts[i].find(element);
       noted.push_back(part ? part->listed_ : Adopted(shape, i, element.listed_.id));
     }
-    element = whole;
+    return noted;
+  }
+  /// Makes the element `whole`, which its save stored, and keeps what Noted took, so that a retry after a rollback
+  /// stores the caller's calls again over what is stored then. It runs after the operation, and so throws nothing.
+  template <class Element>
+  static void Keep(const ListedShape& shape, Element& element, Element&& whole, const Noting& noted) noexcept {
+    static_assert(std::is_nothrow_move_assignable_v<Element>);
+    element = std::move(whole);
     element.listed_ = noted.front();
     for (size_t i = 0; i < shape.parts.size(); ++i) {
       if (DMDatabase* part = shape.parts[i].find(element)) part->listed_ = noted[i + 1];
@@ -263,6 +272,7 @@ Status OnStored(Element& element, FunctionRef<Status(Element&)> load, FunctionRe
   const ListedShape* shape = nullptr;
   Element whole;
   bool stored = false;
+  Listing::Noting noted;
   Status status = Operation([&] {
     shape = Listing::ShapeOf(element);
     if (!shape || Listing::IsLost(*shape, element)) return Status::GetInvalidArg();
@@ -282,10 +292,12 @@ Status OnStored(Element& element, FunctionRef<Status(Element&)> load, FunctionRe
     // The copy holds nothing that the operation's end restores, and the element was never touched.
     ForgetChangesIn(&whole, sizeof whole);
     stored = status.Succeeded() && !IsNoRecord(status);
+    // What may allocate is done here, where a failure fails the operation.
+    if (stored) noted = Listing::Noted(*shape, element);
     return status;
   });
   // Only an operation that succeeded, its commit too, makes the element what it stored.
-  if (stored && status.Succeeded()) Listing::Keep(*shape, element, whole);
+  if (stored && status.Succeeded()) Listing::Keep(*shape, element, std::move(whole), noted);
   return status;
 }
 
@@ -329,7 +341,7 @@ Status OnStoredPart(Part& part, Check check, DMTransaction* trans, Status (Part:
       return status;
     });
   });
-  if (written && status.Succeeded()) Listing::KeepPart(part, *written);
+  if (written && status.Succeeded()) Listing::KeepPart(part, std::move(*written));
   return status;
 }
 
