@@ -140,7 +140,7 @@ struct Listing {
   /// Makes `part` `stored`, on which its own write succeeded, and keeps what it notes of the caller's calls, as Keep
   /// does for an element.
   template <class Part>
-  static void KeepPart(Part& part, Part&& stored) noexcept {
+  static void KeepPart(Part& part, std::type_identity_t<Part>&& stored) noexcept {
     static_assert(std::is_nothrow_move_assignable_v<Part>);
     const DMDatabase::Listed noted = part.listed_;
     part = std::move(stored);
@@ -177,7 +177,8 @@ struct Listing {
   /// Makes the element `whole`, which its save stored, and keeps what Noted took, so that a retry after a rollback
   /// stores the caller's calls again over what is stored then. It runs after the operation, and so throws nothing.
   template <class Element>
-  static void Keep(const ListedShape& shape, Element& element, Element&& whole, const Noting& noted) noexcept {
+  static void Keep(const ListedShape& shape, Element& element, std::type_identity_t<Element>&& whole,
+                   const Noting& noted) noexcept {
     static_assert(std::is_nothrow_move_assignable_v<Element>);
     element = std::move(whole);
     element.listed_ = noted.front();
