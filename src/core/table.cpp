@@ -30,11 +30,6 @@ std::string WriteExpression(const Column& column) {
   }
 }
 
-/// Amounts and timestamps are stored as they are read. A date may be older than its conversion.
-std::string ReadExpression(const Column& column, const std::string& name) {
-  return column.form == Column::kDate ? "DATEFORMAT(" + name + ", 'yyyy/mm/dd')" : name;
-}
-
 template <class T>
 T Read(const char* member) {
   T value;
@@ -107,7 +102,7 @@ void TableBase::Narrow(ColumnNames names) {
 
 void TableBase::Build() {
   select_ = load_ = insert_ = update_ = {};
-  std::string selected, loaded, inserted, values, assignments, filter;
+  std::string selected, inserted, values, assignments, filter;
   for (size_t i = 0; i < columns_.size(); ++i) {
     const Column& column = columns_[i];
     const std::string name = column.name;
@@ -123,8 +118,7 @@ void TableBase::Build() {
       if (bound) update_.columns.push_back(i);
     }
     if (column.used_in & Column::kSelect) {
-      Append(selected, ", ", ReadExpression(column, name));
-      Append(loaded, ", ", name);
+      Append(selected, ", ", name);
       select_.columns.push_back(i);
     }
   }
@@ -137,8 +131,6 @@ void TableBase::Build() {
   const std::string table = name_;
   const std::string where = filter.empty() ? "" : " WHERE " + filter;
   select_.sql = "SELECT " + selected + " FROM " + table + where;
-  load_.sql = "SELECT " + loaded + " FROM " + table + where;
-  load_.columns = select_.columns;
   insert_.sql = "INSERT INTO " + table + " (" + inserted + ") VALUES (" + values + ")";
   update_.sql = "UPDATE " + table + " SET " + assignments + where;
   delete_ = "DELETE FROM " + table + where;
@@ -149,8 +141,10 @@ void TableBase::Build() {
   }
   PlanWrite(insert_, Column::kInsert);
   PlanWrite(update_, Column::kUpdate);
-  AddPlaces(0, load_.columns, load_.places);
-  AddPlaces(0, select_.columns, select_.places, /*dates=*/false);
+  AddPlaces(0, select_.columns, select_.places);
+  load_.sql = select_.sql;
+  load_.columns = select_.columns;
+  load_.places = select_.places;
 }
 
 void TableBase::PlanWrite(Plan& plan, Column::Use use) const {
@@ -389,15 +383,14 @@ void TableBase::BindKeys(ESQL::Binding& binding, const void* row) const {
   }
 }
 
-void TableBase::AddPlaces(unsigned row, const std::vector<size_t>& columns, std::vector<ESQL::Place>& places,
-                          bool dates) const {
+void TableBase::AddPlaces(unsigned row, const std::vector<size_t>& columns, std::vector<ESQL::Place>& places) const {
   for (const size_t index : columns) {
     const Column& column = columns_[index];
     places.push_back({.type = column.type,
                       .row = row,
                       .offset = column.offset,
                       .size = column.size,
-                      .date = dates && column.form == Column::kDate && column.type == Output::kString});
+                      .date = column.form == Column::kDate && column.type == Output::kString});
   }
 }
 

@@ -105,7 +105,7 @@ class TableBase {
     std::vector<Bound> bound{};
     /// The trimmed columns that a write which trims as it binds does not bind.
     std::vector<size_t> trimmed_apart{};
-    /// Where a read delivers each column: a single row's, or a cursor's, whose SQL gives the dates.
+    /// Where a read delivers each column, a date in the file's form.
     std::vector<ESQL::Place> places{};
     mutable ESQL::HeldStatement held{};
   };
@@ -121,9 +121,8 @@ class TableBase {
   std::vector<Input> KeysOf(const void* row) const;
   /// Binds the keys from the row, with their NULL rule.
   void BindKeys(ESQL::Binding& binding, const void* row) const;
-  /// With `dates`, a date is delivered in the file's form, as DATEFORMAT gives it.
-  void AddPlaces(unsigned row, const std::vector<size_t>& columns, std::vector<ESQL::Place>& places,
-                 bool dates = true) const;
+  /// A date is delivered in the file's form, as DATEFORMAT gives it.
+  void AddPlaces(unsigned row, const std::vector<size_t>& columns, std::vector<ESQL::Place>& places) const;
 
   const char* name_;
   std::vector<Column> columns_;
@@ -133,7 +132,7 @@ class TableBase {
   bool trims_apart_ = false;
   /// Where the texts that a trim trims lie.
   std::vector<size_t> trimmed_{};
-  /// A cursor's reads, and a single row's: that one delivers dates as the other's SQL gives them.
+  /// A cursor's reads, and a single row's: the same, each held apart, so that a row's load may run within a walk.
   Plan select_;
   Plan load_;
   Plan insert_;
