@@ -29,22 +29,15 @@ bool Binding::Ready() const {
   return sqlca_->sqlcode == 0 && StatementIn(const_cast<unsigned char*>(statement_)) != nullptr;
 }
 
-void Binding::Null() {
-  if (Ready()) static_cast<Connection*>(sqlca_)->BindNull(StatementIn(statement_), bound_++);
-}
-
-void Binding::Integer(long value) {
-  if (Ready()) static_cast<Connection*>(sqlca_)->BindInteger(StatementIn(statement_), bound_++, value);
-}
-
-void Binding::Bytes(std::string_view bytes, Input::Type type) {
+void Binding::Members(std::span<const Member> members, char* row, bool trim) {
   if (!Ready()) return;
   auto* connection = static_cast<Connection*>(sqlca_);
   try {
-    connection->BindBytes(StatementIn(statement_), bound_++, bytes, type, copy_);
+    connection->BindMembers(StatementIn(statement_), bound_, members, row, trim, copy_);
   } catch (const std::bad_alloc&) {
     connection->Fail(kOutOfMemory, "out of memory");
   }
+  bound_ += members.size();
 }
 
 void Binding::Bind(const Input& input) {

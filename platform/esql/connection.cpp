@@ -1,5 +1,6 @@
 #include "esql/connection.h"
 
+#include <kavro/platform/core_data.h>
 #include <sqlite3.h>
 
 #include <atomic>
@@ -207,6 +208,55 @@ long Connection::BindInteger(const Statement& statement, size_t index, long valu
 
 long Connection::BindNull(const Statement& statement, size_t index) {
   return Bound(sqlite3_bind_null(statement->handle.get(), static_cast<int>(index + 1)));
+}
+
+long Connection::BindMembers(const Statement& statement, size_t first, std::span<const Member> members, char* row,
+                             bool trim, bool copy) {
+  const auto read = [](const char* member, auto number) {
+    std::memcpy(&number, member, sizeof(number));
+    return number;
+  };
+  for (size_t i = 0; i < members.size() && sqlcode == 0; ++i) {
+    const Member& member = members[i];
+    char* data = row + member.offset;
+    const size_t index = first + i;
+    switch (member.type) {
+      case sqlvar::kLong:
+      case sqlvar::kInt:
+      case sqlvar::kShort: {
+        const long number = member.type == sqlvar::kLong  ? read(data, 0L)
+                            : member.type == sqlvar::kInt ? long{read(data, 0)}
+                                                          : long{read(data, short{0})};
+        member.null_when_blank&& number == 0 ? BindNull(statement, index) : BindInteger(statement, index, number);
+        break;
+      }
+      case sqlvar::kFloat: {
+        const float number = read(data, 0.0F);
+        member.null_when_blank&& number == 0 ? BindNull(statement, index)
+                                             : BindParameter(statement, index, Input(number), copy);
+        break;
+      }
+      case sqlvar::kBinary: {
+        const std::string_view all(data, member.size);
+        member.null_when_blank&& all.find_first_not_of('\0') == std::string_view::npos
+            ? BindNull(statement, index)
+            : BindBytes(statement, index, all, Input::kBinary, copy);
+        break;
+      }
+      default: {
+        size_t length = member.size > 0 && *data ? strnlen(data, member.size) : 0;
+        // DBTrim reads to the end of the text, which a full member does not have.
+        if (trim && member.trimmed && length > 0 &&
+            (data[0] == ' ' || data[length - 1] == ' ' || length == member.size)) {
+          DBTrim(data);
+          length = *data ? strnlen(data, member.size) : 0;
+        }
+        member.null_when_blank&& length == 0 ? BindNull(statement, index)
+                                             : BindBytes(statement, index, {data, length}, Input::kText, copy);
+      }
+    }
+  }
+  return sqlcode;
 }
 
 long Connection::BindBytes(const Statement& statement, size_t index, std::string_view bytes, Input::Type type,

@@ -102,6 +102,9 @@ class Connection : public SQLCA {
   /// The same for one kind of value.
   long BindInteger(const Statement& statement, size_t index, long value);
   long BindNull(const Statement& statement, size_t index);
+  /// Binds the members of `row` from the parameter at `first` on, and stops at the first that fails.
+  long BindMembers(const Statement& statement, size_t first, std::span<const Member> members, char* row, bool trim,
+                   bool copy);
   long BindBytes(const Statement& statement, size_t index, std::string_view bytes, Input::Type type, bool copy);
   long CheckParameterCount(const Statement& statement, size_t count);
   /// Runs a started statement as Run does.

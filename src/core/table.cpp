@@ -153,13 +153,12 @@ void TableBase::PlanWrite(Plan& plan, Column::Use use) const {
   };
   for (const size_t index : plan.columns) {
     const Column& column = columns_[index];
-    plan.bound.push_back({.type = column.type,
-                          .offset = column.offset,
-                          .size = column.size,
-                          .column = index,
-                          .null_when_blank = (column.null_in & use) != 0,
-                          .trimmed = is_trimmed(column),
-                          .adjusted = bool(column.adjust)});
+    if (column.adjust) plan.adjusted.push_back({.at = plan.members.size(), .column = index});
+    plan.members.push_back({.type = column.type,
+                            .offset = column.offset,
+                            .size = column.size,
+                            .null_when_blank = (column.null_in & use) != 0,
+                            .trimmed = is_trimmed(column)});
   }
   for (size_t i = 0; i < columns_.size(); ++i) {
     if (is_trimmed(columns_[i]) && std::ranges::find(plan.columns, i) == plan.columns.end()) {
@@ -295,47 +294,17 @@ Status TableBase::BindAndRun(Write write, void* row, bool trim, DMTransaction* t
   const Plan& plan = inserting ? insert_ : update_;
   char* bytes = static_cast<char*>(row);
   const auto bind = [&](ESQL::Binding& binding) {
-    for (const Bound& bound : plan.bound) {
-      char* member = bytes + bound.offset;
-      if (bound.adjusted) {
-        Input value = MemberValue(columns_[bound.column], member);
-        if (bound.null_when_blank && IsBlank(value)) value = Input();
-        binding.Bind(columns_[bound.column].adjust(bytes, write, value));
-        continue;
-      }
-      switch (bound.type) {
-        case Output::kLong:
-        case Output::kInt:
-        case Output::kShort: {
-          const long number = bound.type == Output::kLong  ? Read<long>(member)
-                              : bound.type == Output::kInt ? long{Read<int>(member)}
-                                                           : long{Read<short>(member)};
-          bound.null_when_blank&& number == 0 ? binding.Null() : binding.Integer(number);
-          break;
-        }
-        case Output::kFloat: {
-          const float number = Read<float>(member);
-          bound.null_when_blank&& number == 0 ? binding.Null() : binding.Float(number);
-          break;
-        }
-        case Output::kBinary: {
-          const std::string_view all(member, bound.size);
-          bound.null_when_blank&& all.find_first_not_of('\0') == std::string_view::npos ? binding.Null()
-                                                                                        : binding.Binary(all);
-          break;
-        }
-        default: {
-          size_t length = bound.size > 0 && *member ? strnlen(member, bound.size) : 0;
-          // DBTrim reads to the end of the text, which a full member does not have.
-          if (trim && bound.trimmed && length > 0 &&
-              (member[0] == ' ' || member[length - 1] == ' ' || length == bound.size)) {
-            DBTrim(member);
-            length = *member ? strnlen(member, bound.size) : 0;
-          }
-          bound.null_when_blank&& length == 0 ? binding.Null() : binding.Text({member, length});
-        }
-      }
+    const std::span<const ESQL::Member> members = plan.members;
+    size_t next = 0;
+    for (const Adjusted& adjusted : plan.adjusted) {
+      binding.Members(members.subspan(next, adjusted.at - next), bytes, trim);
+      const Column& column = columns_[adjusted.column];
+      Input value = MemberValue(column, bytes + column.offset);
+      if (members[adjusted.at].null_when_blank && IsBlank(value)) value = Input();
+      binding.Bind(column.adjust(bytes, write, value));
+      next = adjusted.at + 1;
     }
+    binding.Members(members.subspan(next), bytes, trim);
   };
   return ExecuteHeld(trans, inserting ? codes_.add : codes_.update, plan.held, plan.sql, bind, std::span<Output>(),
                      where);

@@ -88,21 +88,18 @@ class TableBase {
  private:
   friend class JoinBase;
 
-  /// How a write binds one column straight from the row: NULL rule, trim and the record's own rule folded in.
-  struct Bound {
-    Output::Type type;
-    size_t offset;
-    size_t size;
+  /// A column whose record has a rule of its own for what a write binds.
+  struct Adjusted {
+    size_t at;  // its place among the statement's members
     size_t column;
-    bool null_when_blank;
-    bool trimmed;
-    bool adjusted;
   };
   /// A statement's text and the columns that it binds or reads, in order, with the statement once it has run.
   struct Plan {
     std::string sql;
     std::vector<size_t> columns;
-    std::vector<Bound> bound{};
+    /// What a write binds straight from the row, NULL rule and trim folded in, and the members that a rule adjusts.
+    std::vector<ESQL::Member> members{};
+    std::vector<Adjusted> adjusted{};
     /// The trimmed columns that a write which trims as it binds does not bind.
     std::vector<size_t> trimmed_apart{};
     /// Where a read delivers each column, a date in the file's form.

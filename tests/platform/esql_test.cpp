@@ -134,8 +134,8 @@ TEST_F(EsqlTest, AHeldStatementOutlivesTheCacheAndTheConnection) {
   ESQL::HeldStatement held;
   const auto insert = [&](long id, const char* amount) {
     ESQL::Binding binding(trans->GetSQLCA(), held, "INSERT INTO held VALUES (?, CAST(? AS NUMERIC(20,5)))");
-    binding.Integer(id);
-    binding.Text(amount);
+    binding.Bind(id);
+    binding.Bind(std::string_view(amount));
     return binding.Run();
   };
   EXPECT_EQ(insert(1, "12.5"), 0);

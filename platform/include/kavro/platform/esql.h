@@ -100,6 +100,17 @@ struct Place {
   bool date = false;
 };
 
+/// A member of a row that a write binds straight from the row: a number, a float, bytes or a NUL-terminated text of
+/// `size` bytes at most, at its offset; NULL when blank, with `null_when_blank`.
+struct Member {
+  sqlvar::Type type;
+  size_t offset;
+  size_t size;
+  bool null_when_blank;
+  /// A text that a write which trims as it binds trims first, in the row, as DBTrim does.
+  bool trimmed;
+};
+
 struct Cursor;
 class Outputs;
 
@@ -122,12 +133,9 @@ class KAVRO_API Binding {
   ~Binding();
 
   void Bind(const Input& input);
-  /// The same for one kind of value, a little faster.
-  void Null();
-  void Integer(long value);
-  void Float(float value) { Bind(Input(value)); }
-  void Text(std::string_view text) { Bytes(text, Input::kText); }
-  void Binary(std::string_view bytes) { Bytes(bytes, Input::kBinary); }
+  /// Binds each of the members of `row` in turn, as Bind binds the value that it holds; with `trim`, trims the texts
+  /// that are to be trimmed first.
+  void Members(std::span<const Member> members, char* row, bool trim);
   /// Answers the SQLCODE, which it also leaves in the communication area.
   long Run(std::span<sqlvar> outputs = {});
   /// The same, with the outputs at their places in `rows`.
@@ -140,7 +148,6 @@ class KAVRO_API Binding {
 
  private:
   long Run(const Outputs& outputs);
-  void Bytes(std::string_view bytes, Input::Type type);
   bool Ready() const;
 
   SQLCA* sqlca_;
