@@ -91,8 +91,8 @@ Status Listing::RunOnPart(const ListedShape& shape, const DMDatabase& part, DMDa
   const ListedPart& reach = shape.parts[part.listed_.at - 1];
   DMDatabase& stored = reach.make(whole);
   reach.take(part, stored);
-  // A part given whole hands its notes on with its fields.
-  stored.listed_ = {};
+  // A part given whole hands its notes on with its fields. What is left tells AtOwnRow that a write runs on it.
+  stored.listed_ = {.part_of = &shape};
   return step(stored);
 }
 

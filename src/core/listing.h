@@ -127,24 +127,30 @@ struct Listing {
       return Run{nullptr};
     }
   }
-  /// Gives the part of `whole`, the stored record, at `part`'s place what the caller's calls set in `part`, makes it
-  /// plain, and runs `step` on it.
+  /// Gives the part of `whole`, the stored record, at `part`'s place what the caller's calls set in `part`, and runs
+  /// `step` on it. It notes nothing, and only AtOwnRow tells in it that it is the part of a write of `part`'s own.
   static Status RunOnPart(const ListedShape& shape, const DMDatabase& part, DMDatabase& whole,
                           FunctionRef<Status(DMDatabase&)> step);
-  /// After an Add of a part's own that succeeds, a part of an element from a list is the row that it added, which its
-  /// own later writes store whole, as they do the loaded record's part.
-  static Status AddedPart(DMDatabase& part, Status add) {
-    if (add.Succeeded() && !IsNoRecord(add) && part.listed_.part_of && part.listed_.places) part.listed_.whole = true;
-    return add;
+  /// What a part's own write answers once it has left the part at a row that the stored record of its element need
+  /// not give for that part: one that it added, which may be a second current one, or one that it expired or deleted.
+  /// Said within OnStoredPart, it makes the part of the element from a list that row, which the part's own later
+  /// writes, and its element's save, then store whole, as they do the loaded record's part.
+  static Status AtOwnRow(DMDatabase& part, Status write) {
+    if (write.Succeeded() && !IsNoRecord(write) && part.listed_.part_of && !part.listed_.places) {
+      part.listed_.whole = true;
+    }
+    return write;
   }
   /// Makes `part` `stored`, on which its own write succeeded, and keeps what it notes of the caller's calls, as Keep
-  /// does for an element.
+  /// does for an element; once the write left it at a row of its own, it is that row whole.
   template <class Part>
   static void KeepPart(Part& part, std::type_identity_t<Part>&& stored) noexcept {
     static_assert(std::is_nothrow_move_assignable_v<Part>);
     const DMDatabase::Listed noted = part.listed_;
+    const bool own_row = stored.listed_.whole;
     part = std::move(stored);
     part.listed_ = noted;
+    if (own_row) part.listed_.whole = true;
   }
   /// What LazyListing::CopyNotes does.
   static void CopyNotes(DMDatabase& part, const DMDatabase& from) { part.listed_ = from.listed_; }
@@ -325,8 +331,9 @@ Status DeleteListed(Element& element, DMTransaction* trans) {
 /// (IsListedPart): it runs on that part of the record as stored, read whole under the id that the list gave, after
 /// the part has given it what the caller's calls set, as the element's save does. So it stores what the same calls on
 /// the part of the loaded record store, and keeps what others stored since in every other column. After a success
-/// the part holds the stored part as the write left it, and goes on noting; after a failure, or when the record is
-/// not there, it is as it was. The transaction is checked as `check` says, as the write itself checks it.
+/// the part holds the stored part as the write left it, and goes on noting, or is that row whole (AtOwnRow); after a
+/// failure, or when the record is not there, it is as it was. The transaction is checked as `check` says, as the
+/// write itself checks it.
 template <class Part>
 Status OnStoredPart(Part& part, Check check, DMTransaction* trans, Status (Part::*write)(DMTransaction*)) {
   std::optional<Part> written;
