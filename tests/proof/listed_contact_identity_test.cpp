@@ -1,6 +1,6 @@
 // Which row a contact of an element from a list stands for, against the same calls on the loaded names' contacts:
-// after its own write retired its row, and after its own Add. What the writes answer, the rows that they leave, and
-// what the contact reads after a success.
+// after it was given another listed contact whole, after its own write retired its row, and after its own Add. What the
+// writes answer, the rows that they leave, and what the contact reads after a success.
 
 #include <functional>
 #include <regex>
@@ -80,6 +80,88 @@ class ListedContactIdentityTest : public ListedCallsFixture {
     return tables;
   }();
 };
+
+// A contact given another contact whole is that one: the loaded contact holds the other's ids, so that its writes, and
+// its name's save, go to the row that the other stands for. A listed contact given a listed one must do the same, over
+// what another process stored since the list, and so must a listed contact given a loaded one, and a loaded contact
+// given a listed one.
+TEST_F(ListedContactIdentityTest, AContactGivenAnotherListedOneWholeWritesAsTheLoadedOne) {
+  using Reach = std::function<Contact&(Names&)>;
+  using Save = std::function<Util::Status(Names&, DBMgr::DMTransaction*)>;
+  struct Given {
+    const char* what;
+    Reach into;
+    Reach from;
+    bool of_one_name;  ///< both contacts are customer 1's
+    Save update;       ///< of the name that holds `into`
+    Save remove;
+  };
+  const Save update_one = [](Names& n, DBMgr::DMTransaction* t) { return n.one.Update(t); };
+  const Save delete_one = [](Names& n, DBMgr::DMTransaction* t) { return n.one.Delete(t); };
+  const std::vector<Given> givens = {
+      {"customer 1's current contact given customer 2's", [](Names& n) -> Contact& { return Current(n.one); },
+       [](Names& n) -> Contact& { return Current(n.two); }, false, update_one, delete_one},
+      {"customer 1's first additional contact given its current one",
+       [](Names& n) -> Contact& { return FirstAdditional(n.one); }, [](Names& n) -> Contact& { return Current(n.one); },
+       true, update_one, delete_one},
+      {"customer 1's current contact given its first additional one",
+       [](Names& n) -> Contact& { return Current(n.one); }, [](Names& n) -> Contact& { return FirstAdditional(n.one); },
+       true, update_one, delete_one},
+      {"customer 1's first additional contact given customer 2's",
+       [](Names& n) -> Contact& { return FirstAdditional(n.one); },
+       [](Names& n) -> Contact& { return FirstAdditional(n.two); }, false, update_one, delete_one},
+      {"employee 3's contact given customer 2's", [](Names& n) -> Contact& { return *n.three.GetCurrentContact(); },
+       [](Names& n) -> Contact& { return Current(n.two); }, false,
+       [](Names& n, DBMgr::DMTransaction* t) { return n.three.Update(t); },
+       [](Names& n, DBMgr::DMTransaction* t) { return n.three.Delete(t); }},
+  };
+  // Whether customer 1 and employee 3, and customer 2, are from their lists; the first, with all loaded, is what the
+  // others must store.
+  const std::vector<std::pair<bool, bool>> listings = {{false, false}, {true, true}, {true, false}, {false, true}};
+  struct Call {
+    const char* what;
+    std::function<Util::Status(const Given&, Names&, Contact&)> calls;
+    bool writes_it = true;  ///< writes the contact itself, whatever it stands for
+  };
+  const auto own = [this](Write write) {
+    return [this, write](const Given&, Names&, Contact& contact) { return (contact.*write)(trans); };
+  };
+  const std::vector<Call> writes = {
+      {"Update", own(&Contact::Update)},
+      {"UpdateContacts", own(&Contact::UpdateContacts)},
+      {"AddOrUpdate", own(&Contact::AddOrUpdate)},
+      {"AddOrUpdateContacts", own(&Contact::AddOrUpdateContacts)},
+      {"UpdateTxnContact", own(&Contact::UpdateTxnContact)},
+      {"Expire", own(&Contact::Expire)},
+      {"DeleteContacts", own(&Contact::DeleteContacts)},
+      {"Add", own(&Contact::Add)},
+      {"AddNewContact", own(&Contact::AddNewContact)},
+      {"the name's Update", [this](const Given& given, Names& n, Contact&) { return given.update(n, trans); }},
+      // What the contact reads is not compared: a Delete leaves the additional contacts as they are.
+      {"the name's Delete", [this](const Given& given, Names& n, Contact&) { return given.remove(n, trans); }, false},
+  };
+  for (const Given& given : givens) {
+    for (const auto& [call, calls, writes_it] : writes) {
+      std::string loaded;
+      for (const auto& [one_listed, two_listed] : listings) {
+        if (given.of_one_name && one_listed != two_listed) continue;
+        Names names = Both(one_listed, two_listed);
+        Contact& contact = given.into(names);
+        contact = given.from(names);
+        Set(contact);
+        const Util::Status status = calls(given, names, contact);
+        const std::string outcome = Outcome(contact, status, writes_it);
+        if (!one_listed && !two_listed) {
+          loaded = outcome;
+        } else {
+          EXPECT_EQ(outcome, loaded) << call << " on " << given.what
+                                     << (one_listed ? ", holder listed" : ", holder loaded")
+                                     << (two_listed ? ", customer 2 listed" : ", customer 2 loaded");
+        }
+      }
+    }
+  }
+}
 
 // A write that retires the contact's row leaves the loaded contact at that row, which the customer as stored no longer
 // gives: its next write works on it. So must the listed contact's.

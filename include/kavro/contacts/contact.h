@@ -67,7 +67,8 @@ struct KAVROContactElement {
 /// contact of the name as stored: they read the name as its Load does, give its contact what your calls set, and write
 /// that. So they store what the same calls on the loaded name's contact store, and after a success the contact holds
 /// the stored one as the write left it; when the name is not stored they answer 6042 and write nothing. Once one of
-/// them has added, expired or deleted its row, the contact is that row, which its later writes store whole.
+/// them has added, expired or deleted its row, the contact is that row, which its later writes store whole. Another
+/// contact given it whole is it, as a loaded contact given its ids is, also in the save of a name that holds it.
 class KAVRO_API KAVROContactEditElement : public DMDatabase {
  public:
   /// Inserts a row under a new abm id. An additional contact also gets its five field-info rows, emptied and filed
