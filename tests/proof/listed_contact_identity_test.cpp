@@ -163,6 +163,30 @@ TEST_F(ListedContactIdentityTest, AContactGivenAnotherListedOneWholeWritesAsTheL
   }
 }
 
+// A loaded name's contact that was given a listed one stands for it until the name is loaded again: then it is the
+// name's own, as a loaded contact given the other's ids is, and it is written even once the other name is gone.
+TEST_F(ListedContactIdentityTest, AContactGivenAListedOneIsItsNamesOwnOnceTheNameIsLoadedAgain) {
+  using Then = std::function<Util::Status(Customer & one)>;
+  const std::vector<std::pair<const char*, Then>> thens = {
+      {"customer 1's Update", [this](Customer& one) { return one.Update(trans); }},
+      {"the contact's Update", [this](Customer& one) { return Current(one).Update(trans); }},
+  };
+  for (const auto& [then, calls] : thens) {
+    std::vector<std::string> outcomes;
+    for (const bool given : {false, true}) {
+      Names names = Both(false, true);
+      if (given) {
+        Current(names.one) = Current(names.two);
+        EXPECT_OK(names.one.Load(1, trans));
+      }
+      Sql("DELETE FROM abmc_customer_user WHERE customer_id = 2");
+      EXPECT_EQ(Current(names.one).SetCity("After"), 0);
+      outcomes.push_back(Outcome(Current(names.one), calls(names.one)));
+    }
+    EXPECT_EQ(outcomes[1], outcomes[0]) << then;
+  }
+}
+
 // A write that retires the contact's row leaves the loaded contact at that row, which the customer as stored no longer
 // gives: its next write works on it. So must the listed contact's.
 TEST_F(ListedContactIdentityTest, AfterItsRowIsRetiredTheNextWriteWorksOnThatRowAsOnTheLoadedContact) {

@@ -91,10 +91,12 @@ class KAVRO_API DMDatabase {
  protected:
   /// Makes the object one that no list filled, as a Load does.
   void ForgetList() { listed_ = {}; }
-  /// Empties `row`, as a Clear does: an element from a list then stores it whole.
+  /// Empties `row`, as a Clear does: an element from a list then stores it whole. An object that stood in for a part of
+  /// one stands for nothing then, as a loaded one given that part's ids does once they are emptied.
   template <class Row>
   void ClearRow(Row& row) {
     static_assert(std::is_trivially_copyable_v<Row>);
+    if (listed_.stands_in) listed_ = {};
     if (listed_.places && !listed_.filling) NoteListedSet(&row, sizeof row, DMFieldPlaces::kRange);
     row = {};
   }
