@@ -55,16 +55,23 @@ thread_local Assigning assigning;
 DMDatabase& DMDatabase::operator=(const DMDatabase& other) noexcept {
   if (this == &other) return *this;
   const char* self = reinterpret_cast<const char*>(this);
-  if (!listed_.places || listed_.list) {
-    if (listed_.list && listed_.parts > 0) assigning = {self, self + listed_.places->size(), listed_.parts};
-    listed_ = other.listed_;
-  } else if (assigning.parts > 0 && self >= assigning.begin && self < assigning.end) {
+  const Listed& given = other.listed_;
+  if (assigning.parts > 0 && self >= assigning.begin && self < assigning.end) {
     --assigning.parts;
-    listed_ = other.listed_;
-  } else if (const Listed& given = other.listed_; given.places == listed_.places && !given.list &&
-                                                  given.part_of == listed_.part_of && given.id == listed_.id &&
-                                                  given.at == listed_.at) {
     listed_ = given;
+  } else if (!listed_.places || listed_.list) {
+    // An element, or an object that no list filled. Given an element, its parts are given the other's next.
+    const Listed& element = listed_.list ? listed_ : given;
+    if (element.list && element.places && element.parts > 0) {
+      assigning = {self, self + element.places->size(), element.parts};
+    }
+    listed_ = given;
+    listed_.stands_in = !given.list && given.places && given.part_of;
+  } else if (given.places == listed_.places && !given.list && given.part_of && !given.filling && !listed_.filling) {
+    // A part of an element from a list, a copy of this one or another: this part stands for what that one stands
+    // for, as a loaded part given another's ids does, and notes what that one notes.
+    listed_ = given;
+    listed_.stands_in = false;
   } else if (!listed_.filling) {
     listed_.whole = true;
   }

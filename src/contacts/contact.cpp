@@ -120,7 +120,8 @@ Status LoadIfUnique(const Table<Row>& current, Row& row, DMTransaction* trans) {
 }  // namespace
 
 Status Element::Add(DMTransaction* trans) {
-  return Listing::AddedPart(*this, Operation(Check::kChild, trans, [&](DMTransaction* held) {
+  if (Listing::IsListedPart(*this)) return OnStoredPart(*this, Check::kChild, trans, &Element::Add);
+  return Operation(Check::kChild, trans, [&](DMTransaction* held) {
     KAVRO_TRY(AddRow(held));
     if (row_.additional_contacts_type == 0) return Saved({}, held);
     std::array<IDBFieldInfo, 5>& infos = field_infos_.Make(*this);
@@ -129,14 +130,15 @@ Status Element::Add(DMTransaction* trans) {
       infos[i].SetFieldValue("");
     }
     return Saved(AddFieldInfos(held), held);
-  }));
+  });
 }
 
 Status Element::AddNewContact(DMTransaction* trans) {
-  return Listing::AddedPart(*this, Operation(Check::kChild, trans, [&](DMTransaction* held) {
+  if (Listing::IsListedPart(*this)) return OnStoredPart(*this, Check::kChild, trans, &Element::AddNewContact);
+  return Operation(Check::kChild, trans, [&](DMTransaction* held) {
     KAVRO_TRY(AddRow(held));
     return Saved(AddFieldInfos(held), held);
-  }));
+  });
 }
 
 Status Element::Update(DMTransaction* trans) {
@@ -291,7 +293,7 @@ Status Element::AddRow(DMTransaction* trans) {
   TrimFields();
   KAVRO_TRY(kContacts.TakeAbmId(row_, trans));
   abm_id_unstored_.Raise();
-  KAVRO_TRY(kContacts.DBAdd(row_, trans));
+  KAVRO_TRY(Listing::AtOwnRow(*this, kContacts.DBAdd(row_, trans)));
   abm_id_unstored_.MarkSaved(trans);
   return {};
 }
@@ -320,5 +322,6 @@ Status Element::Retire(const char* sql, DMTransaction* trans) {
     KAVRO_TRY(LoadAbmId(trans));
     KAVRO_TRY(StillValid(trans));
   }
-  return HasAbmId() ? Execute(trans, VelmarStatement(kExpireFailed), sql, {row_.contacts_abm_id}) : Status();
+  if (!HasAbmId()) return {};
+  return Listing::AtOwnRow(*this, Execute(trans, VelmarStatement(kExpireFailed), sql, {row_.contacts_abm_id}));
 }

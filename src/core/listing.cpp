@@ -36,7 +36,7 @@ void Listing::EndFill(DMDatabase& element, const ListedShape& shape, long id, bo
     // Member by member: a whole new Listed would be cleared first, for every part of every row.
     static_assert(sizeof listed == 120, "each member of Listed is given its value here");
     listed.places = places;
-    listed.filling = listed.whole = listed.lost = false;
+    listed.filling = listed.whole = listed.lost = listed.stands_in = false;
     listed.set = {};
     listed.list = nullptr;
     listed.id = id;
@@ -91,8 +91,8 @@ Status Listing::RunOnPart(const ListedShape& shape, const DMDatabase& part, DMDa
   const ListedPart& reach = shape.parts[part.listed_.at - 1];
   DMDatabase& stored = reach.make(whole);
   reach.take(part, stored);
-  // A part given whole hands its notes on with its fields.
-  stored.listed_ = {};
+  // A part given whole hands its notes on with its fields. What is left tells AtOwnRow that a write runs on it.
+  stored.listed_ = {.part_of = &shape};
   return step(stored);
 }
 
@@ -105,13 +105,46 @@ bool Listing::IsLost(const ListedShape& shape, DMDatabase& element) {
   return lost;
 }
 
-void Listing::Take(const ListedShape& shape, const DMDatabase& element, DMDatabase& whole) {
+Status Listing::Take(const ListedShape& shape, const DMDatabase& element, DMDatabase& whole, DMTransaction* trans) {
   TakeMarked(element, whole);
   // The parts are found in the element as they are in the stored record; finding changes neither.
   auto& from = const_cast<DMDatabase&>(element);
-  for (const ListedPart& part : shape.parts) {
-    if (const DMDatabase* found = part.find(from)) part.take(*found, part.make(whole));
+  for (size_t i = 0; i < shape.parts.size(); ++i) {
+    const ListedPart& part = shape.parts[i];
+    const DMDatabase* found = part.find(from);
+    if (!found) continue;
+    DMDatabase& into = part.make(whole);
+    if (StandsForAnother(shape, element, i, *found)) {
+      KAVRO_TRY(TakeAnother(part, *found, into, trans));
+    } else {
+      part.take(*found, into);
+    }
   }
+  return {};
+}
+
+bool Listing::StandsForAnother(const ListedShape& shape, const DMDatabase& element, size_t index,
+                               const DMDatabase& part) {
+  const DMDatabase::Listed& noted = part.listed_;
+  return noted.places && noted.part_of && !noted.whole &&
+         (noted.part_of != &shape || noted.id != element.listed_.id || noted.at != index + 1);
+}
+
+Status Listing::TakeAnother(const ListedPart& reach, const DMDatabase& part, DMDatabase& into, DMTransaction* trans) {
+  const auto* other = static_cast<const ListedShape*>(part.listed_.part_of);
+  const size_t at = part.listed_.at;
+  const bool readable =
+      other->on_stored && at > 0 && at <= other->parts.size() && &other->parts[at - 1].places() == &reach.places();
+  Status found = readable ? other->on_stored(*other, part, trans,
+                                             [&](DMDatabase& stored) {
+                                               reach.copy(stored, into);
+                                               return Status();
+                                             })
+                          : Status(kNoRecord);
+  KAVRO_TRY(found);
+  // A loaded part given the other's ids would find no row of that record either.
+  if (IsNoRecord(found)) reach.copy(part, into);
+  return {};
 }
 
 void Listing::TakeMarked(const DMDatabase& from, DMDatabase& into) {

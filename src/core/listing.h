@@ -30,6 +30,8 @@ struct ListedPart {
   DMFieldPlaces& (*places)();
   /// Gives `into`, of the stored record, what the caller's calls set in `from`, of the element.
   void (*take)(const DMDatabase& from, DMDatabase& into);
+  /// Gives `into` all of `from`, a part of the same type.
+  void (*copy)(const DMDatabase& from, DMDatabase& into);
   /// Held in a Lazy, and so not within the element.
   bool held = false;
 };
@@ -42,7 +44,7 @@ struct ListedShape {
   bool (*is_element)(const DMDatabase& object);
   /// Reads the record that the list read `part`'s element from, whole, as its Load does, and runs `step` on that part
   /// of it, given what the caller's calls set in `part`. Null where the element has no Load(id, trans).
-  Status (*on_stored)(const ListedShape& shape, DMDatabase& part, DMTransaction* trans,
+  Status (*on_stored)(const ListedShape& shape, const DMDatabase& part, DMTransaction* trans,
                       FunctionRef<Status(DMDatabase& stored)> step) = nullptr;
   /// What the list's fill writes in the element and in each part, learnt from the first row that it filled whole:
   /// later rows are filled without noting, and take this.
@@ -89,11 +91,12 @@ struct Listing {
     return element.listed_.list && element.listed_.places && !element.listed_.filling;
   }
   /// Whether the caller, and not a step of an operation, calls a write of its own on `part`, a part of an element from
-  /// a list or a copy of one: the write is then OnStoredPart's.
+  /// a list or a copy of one, or whether the save of a record that no list filled writes such a part that it holds:
+  /// the write is then OnStoredPart's.
   static bool IsListedPart(const DMDatabase& part) {
     const auto* shape = static_cast<const ListedShape*>(part.listed_.part_of);
     return shape && shape->on_stored && part.listed_.places && !part.listed_.list && !part.listed_.filling &&
-           !WithinOperation();
+           (part.listed_.stands_in || !WithinOperation());
   }
   /// The shape of the list that filled the element of `part`, if `part` is one of its parts of this very type and
   /// its setters wrote nothing that has no bit.
@@ -114,37 +117,43 @@ struct Listing {
                   requires(Element & element, DMTransaction * trans) {
                     { element.Load(0L, trans) } -> std::same_as<Status>;
                   }) {
-      return Run{
-          [](const ListedShape& shape, DMDatabase& part, DMTransaction* trans, FunctionRef<Status(DMDatabase&)> step) {
-            Element whole;
-            Status status = whole.Load(part.listed_.id, trans);
-            if (status.Succeeded() && !IsNoRecord(status)) status = RunOnPart(shape, part, whole, step);
-            // The copy is gone before the operation ends.
-            ForgetChangesIn(&whole, sizeof whole);
-            return status;
-          }};
+      return Run{[](const ListedShape& shape, const DMDatabase& part, DMTransaction* trans,
+                    FunctionRef<Status(DMDatabase&)> step) {
+        Element whole;
+        Status status = whole.Load(part.listed_.id, trans);
+        if (status.Succeeded() && !IsNoRecord(status)) status = RunOnPart(shape, part, whole, step);
+        // The copy is gone before the operation ends.
+        ForgetChangesIn(&whole, sizeof whole);
+        return status;
+      }};
     } else {
       return Run{nullptr};
     }
   }
-  /// Gives the part of `whole`, the stored record, at `part`'s place what the caller's calls set in `part`, makes it
-  /// plain, and runs `step` on it.
+  /// Gives the part of `whole`, the stored record, at `part`'s place what the caller's calls set in `part`, and runs
+  /// `step` on it. It notes nothing, and only AtOwnRow tells in it that it is the part of a write of `part`'s own.
   static Status RunOnPart(const ListedShape& shape, const DMDatabase& part, DMDatabase& whole,
                           FunctionRef<Status(DMDatabase&)> step);
-  /// After an Add of a part's own that succeeds, a part of an element from a list is the row that it added, which its
-  /// own later writes store whole, as they do the loaded record's part.
-  static Status AddedPart(DMDatabase& part, Status add) {
-    if (add.Succeeded() && !IsNoRecord(add) && part.listed_.part_of && part.listed_.places) part.listed_.whole = true;
-    return add;
+  /// What a part's own write answers once it has left the part at a row that the stored record of its element need
+  /// not give for that part: one that it added, which may be a second current one, or one that it expired or deleted.
+  /// Said within OnStoredPart, it makes the part of the element from a list that row, which the part's own later
+  /// writes, and its element's save, then store whole, as they do the loaded record's part.
+  static Status AtOwnRow(DMDatabase& part, Status write) {
+    if (write.Succeeded() && !IsNoRecord(write) && part.listed_.part_of && !part.listed_.places) {
+      part.listed_.whole = true;
+    }
+    return write;
   }
   /// Makes `part` `stored`, on which its own write succeeded, and keeps what it notes of the caller's calls, as Keep
-  /// does for an element.
+  /// does for an element; once the write left it at a row of its own, it is that row whole.
   template <class Part>
   static void KeepPart(Part& part, std::type_identity_t<Part>&& stored) noexcept {
     static_assert(std::is_nothrow_move_assignable_v<Part>);
     const DMDatabase::Listed noted = part.listed_;
+    const bool own_row = stored.listed_.whole;
     part = std::move(stored);
     part.listed_ = noted;
+    if (own_row) part.listed_.whole = true;
   }
   /// What LazyListing::CopyNotes does.
   static void CopyNotes(DMDatabase& part, const DMDatabase& from) { part.listed_ = from.listed_; }
@@ -158,8 +167,17 @@ struct Listing {
 
   /// Whether a setter of the element or of a part wrote a place that has no bit.
   static bool IsLost(const ListedShape& shape, DMDatabase& element);
-  /// Gives `whole`, the stored record, what the caller's calls set in `element`.
-  static void Take(const ListedShape& shape, const DMDatabase& element, DMDatabase& whole);
+  /// Gives `whole`, the stored record, what the caller's calls set in `element`. A part that was given another part of
+  /// an element from a list stands for that one, as a loaded part given the other's ids does: it gives `whole` that
+  /// part as stored, read under the other's id, with what the caller's calls set in it.
+  static Status Take(const ListedShape& shape, const DMDatabase& element, DMDatabase& whole, DMTransaction* trans);
+  /// Whether `part`, at place `index` of `element`, stands for another part than that one: it was given another part
+  /// of an element from a list, of another element or of its own, and is not stored whole.
+  static bool StandsForAnother(const ListedShape& shape, const DMDatabase& element, size_t index,
+                               const DMDatabase& part);
+  /// Gives `into`, which `reach` reaches in the stored record, the part that `part` stands for, as Take says. Where
+  /// that part cannot be read, or its record is gone, `into` is given `part` as it is.
+  static Status TakeAnother(const ListedPart& reach, const DMDatabase& part, DMDatabase& into, DMTransaction* trans);
   /// Makes `whole` and its parts plain.
   static void Forget(const ListedShape& shape, DMDatabase& whole);
   /// What the element and each of its parts note of the caller's calls, for Keep; a held part that is absent is told
@@ -196,9 +214,13 @@ struct Listing {
   /// The marked places of `from` into `into`, two objects of one type.
   static void TakeMarked(const DMDatabase& from, DMDatabase& into);
   template <class Part>
+  static void CopyPart(const DMDatabase& from, DMDatabase& into) {
+    static_cast<Part&>(into) = static_cast<const Part&>(from);
+  }
+  template <class Part>
   static void TakePart(const DMDatabase& from, DMDatabase& into) {
     if (from.listed_.whole) {
-      static_cast<Part&>(into) = static_cast<const Part&>(from);
+      CopyPart<Part>(from, into);
     } else if constexpr (requires(Part & list) { list.elements_; }) {
       // The children that the caller put or reached; one at a position beyond the bits made the element lost.
       for (const auto& [position, child] : static_cast<const Part&>(from).elements_) {
@@ -240,7 +262,10 @@ ListedPart PartOf(Find /*find*/) {
   return {
       [](DMDatabase& element) { return Reached::Find(Find{}(static_cast<Element&>(element))); },
       [](DMDatabase& element) -> DMDatabase& { return Reached::Make(Find{}(static_cast<Element&>(element)), element); },
-      &Listing::PlacesOf<Part>, &Listing::TakePart<Part>, Reached::kHeld};
+      &Listing::PlacesOf<Part>,
+      &Listing::TakePart<Part>,
+      &Listing::CopyPart<Part>,
+      Reached::kHeld};
 }
 
 /// The parts that `find`, a std::array<Part, N>&(Element&) without captures, reaches: each of them.
@@ -252,7 +277,7 @@ std::vector<ListedPart> EachPartOf(Find /*find*/) {
     return std::vector<ListedPart>{
         {[](DMDatabase& element) -> DMDatabase* { return &Find{}(static_cast<Element&>(element))[kAt]; },
          [](DMDatabase& element) -> DMDatabase& { return Find{}(static_cast<Element&>(element))[kAt]; },
-         &Listing::PlacesOf<Part>, &Listing::TakePart<Part>}...};
+         &Listing::PlacesOf<Part>, &Listing::TakePart<Part>, &Listing::CopyPart<Part>}...};
   }
   (std::make_index_sequence<std::tuple_size_v<Array>>());
 }
@@ -266,10 +291,11 @@ enum class WhenAbsent {
 /// Runs `step`, the record's own Update or Delete, for an element that IsListed: reads the record with `load`, gives it
 /// what the caller's calls set in the element, and runs `step` on that. Then the element holds what `step` left;
 /// when `step` fails or meets no row, it is as it was. An element of another type than its list filled, such as one
-/// whose base was given another's, or one whose setters wrote what nothing notes, is refused.
+/// whose base was given another's, or one whose setters wrote what nothing notes, is refused. A part that stands for
+/// another is read in `trans`, as Take says.
 template <class Element>
-Status OnStored(Element& element, FunctionRef<Status(Element&)> load, FunctionRef<Status(Element&)> step,
-                WhenAbsent absent = WhenAbsent::kAnswer) {
+Status OnStored(Element& element, DMTransaction* trans, FunctionRef<Status(Element&)> load,
+                FunctionRef<Status(Element&)> step, WhenAbsent absent = WhenAbsent::kAnswer) {
   const ListedShape* shape = nullptr;
   Element whole;
   bool stored = false;
@@ -284,8 +310,10 @@ Status OnStored(Element& element, FunctionRef<Status(Element&)> load, FunctionRe
     }
     if (IsNoRecord(loaded)) {
       whole = element;
+    } else if (Status taken = Listing::Take(*shape, element, whole, trans); taken.Failed()) {
+      ForgetChangesIn(&whole, sizeof whole);
+      return taken;
     } else {
-      Listing::Take(*shape, element, whole);
       Listing::TakeOwn(element, whole);
     }
     Listing::Forget(*shape, whole);
@@ -308,7 +336,7 @@ Status OnStored(Element& element, FunctionRef<Status(Element&)> load, FunctionRe
 template <class Element>
 Status SaveListed(Element& element, DMTransaction* trans) {
   return OnStored<Element>(
-      element, [&](Element& stored) { return stored.Load(Listing::IdOf(element), trans); },
+      element, trans, [&](Element& stored) { return stored.Load(Listing::IdOf(element), trans); },
       [&](Element& whole) { return whole.Update(trans); });
 }
 
@@ -317,16 +345,18 @@ Status SaveListed(Element& element, DMTransaction* trans) {
 template <class Element>
 Status DeleteListed(Element& element, DMTransaction* trans) {
   return OnStored<Element>(
-      element, [&](Element& stored) { return stored.Load(Listing::IdOf(element), trans); },
+      element, trans, [&](Element& stored) { return stored.Load(Listing::IdOf(element), trans); },
       [&](Element& whole) { return whole.Delete(trans); }, WhenAbsent::kRunOnElement);
 }
 
 /// A write of a part's own, such as a contact's Update, that the caller called on a part of an element from a list
 /// (IsListedPart): it runs on that part of the record as stored, read whole under the id that the list gave, after
 /// the part has given it what the caller's calls set, as the element's save does. So it stores what the same calls on
-/// the part of the loaded record store, and keeps what others stored since in every other column. After a success
-/// the part holds the stored part as the write left it, and goes on noting; after a failure, or when the record is
-/// not there, it is as it was. The transaction is checked as `check` says, as the write itself checks it.
+/// the part of the loaded record store, and keeps what others stored since in every other column. A part given
+/// another part of an element from a list is that one, and runs on it, as a loaded part given the other's ids does.
+/// After a success the part holds the stored part as the write left it, and goes on noting, or is that row whole
+/// (AtOwnRow); after a failure, or when the record is not there, it is as it was. The transaction is checked as
+/// `check` says, as the write itself checks it.
 template <class Part>
 Status OnStoredPart(Part& part, Check check, DMTransaction* trans, Status (Part::*write)(DMTransaction*)) {
   std::optional<Part> written;

@@ -222,7 +222,7 @@ Status Element::Add(HasGroupedItems has_grouped_items, DMTransaction* trans) {
 Status Element::Update(HasGroupedItems has_grouped_items, DMTransaction* trans) {
   if (Listing::IsListed(*this)) {
     return OnStored<Element>(
-        *this, [&](Element& stored) { return stored.Load(Listing::IdOf(*this), has_grouped_items, trans); },
+        *this, trans, [&](Element& stored) { return stored.Load(Listing::IdOf(*this), has_grouped_items, trans); },
         [&](Element& whole) { return whole.Update(has_grouped_items, trans); });
   }
   return ItemOperation(trans, [&](DMTransaction* held) {

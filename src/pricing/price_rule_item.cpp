@@ -49,7 +49,7 @@ Status Element::Update(long item, long rule, DMTransaction* trans) {
   // The list reads no rule: an element from it is one of the rule that the caller names.
   if (Listing::IsListed(*this)) {
     return OnStored<Element>(
-        *this, [&](Element& stored) { return stored.Load(Listing::IdOf(*this), rule, trans); },
+        *this, trans, [&](Element& stored) { return stored.Load(Listing::IdOf(*this), rule, trans); },
         [&](Element& whole) { return whole.Update(item, rule, trans); });
   }
   return kPrices.UpdateAt(row_, {item, rule}, trans);

@@ -57,7 +57,7 @@ Status Element::Add(DMTransaction* trans, DBReturnAutoPK read_back) {
 Status Element::Update(long id, DMTransaction* trans) {
   if (Listing::IsListed(*this)) {
     return OnStored<Element>(
-        *this, [&](Element& stored) { return stored.Load(Listing::IdOf(*this), trans); },
+        *this, trans, [&](Element& stored) { return stored.Load(Listing::IdOf(*this), trans); },
         [&](Element& whole) { return whole.Update(id, trans); });
   }
   return kScopes.UpdateAt(row_, {id}, trans);

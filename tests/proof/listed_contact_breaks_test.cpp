@@ -188,23 +188,26 @@ TEST_F(ListedContactBreaksTest, AfterAWriteThatAnswered6042TheNamesSaveStoresAsT
   EXPECT_EQ(outcomes[1], outcomes[0]);
 }
 
-// Add and AddNewContact store the listed contact as it is, under a new abm id. UpdateContacts then writes over the row
-// of the contact's abm id, the one just added, as it does on the loaded contact, and leaves the name's current row.
+// Add and AddNewContact store the stored contact with what the caller set, as on the loaded contact, under a new abm
+// id. UpdateContacts then writes over the row of the contact's abm id, the one just added, as it does on the loaded
+// contact, and leaves the row that was the name's current one.
 TEST_F(ListedContactBreaksTest, AfterAnAddUpdateContactsWritesTheRowAdded) {
   for (const bool add_new : {false, true}) {
     Customer two = Two(true);
     Contact& contact = *two.GetCurrentContact();
     Set(contact);
-    const std::string current = Sql("SELECT * FROM abmc_contacts WHERE name_id = 2");
+    const std::string current_row = "SELECT * FROM abmc_contacts WHERE contacts_abm_id = '" +
+                                    Sql("SELECT contacts_abm_id FROM abmc_contacts WHERE name_id = 2") + "'";
+    const std::string current = Sql(current_row);
     ASSERT_OK(add_new ? contact.AddNewContact(trans) : contact.Add(trans));
     const std::string abm_id = TEXT(contact, ContactsAbmId);
     EXPECT_EQ(Sql("SELECT email, address_line1, city FROM abmc_contacts WHERE contacts_abm_id = '" + abm_id + "'"),
-              "own@x|Elsewhere|NULL");
+              "own@x|Elsewhere|Theirs");
     ASSERT_EQ(contact.SetCity("After"), 0);
     contact.UpdateContacts(trans).Ignore();
     const char* what = add_new ? "AddNewContact" : "Add";
     EXPECT_EQ(Sql("SELECT city FROM abmc_contacts WHERE contacts_abm_id = '" + abm_id + "'"), "After") << what;
-    EXPECT_EQ(Sql("SELECT * FROM abmc_contacts WHERE name_id = 2"), current) << what;
+    EXPECT_EQ(Sql(current_row), current) << what;
   }
 }
 

@@ -63,12 +63,12 @@ struct KAVROContactElement {
 /// id or, when its additional contacts type is not 0, that of its alternate id and type. Two of them give -6024.
 /// Without a transaction the operations use the open file's; an unusable one gives -6000.
 ///
-/// A contact of an element from a list, or a copy of one, holds only the list's columns. Its Update, UpdateContacts,
-/// AddOrUpdate, AddOrUpdateContacts, UpdateTxnContact, Expire and DeleteContacts work on that contact of the name as
-/// stored: they read the name as its Load does, give its contact what your calls set, and write that. So they store
-/// what the same calls on the loaded name's contact store, and after a success the contact holds the stored one as
-/// the write left it; when the name is not stored they answer 6042 and write nothing. Add and AddNewContact store the
-/// contact as it is.
+/// A contact of an element from a list, or a copy of one, holds only the list's columns. Its writes work on that
+/// contact of the name as stored: they read the name as its Load does, give its contact what your calls set, and write
+/// that. So they store what the same calls on the loaded name's contact store, and after a success the contact holds
+/// the stored one as the write left it; when the name is not stored they answer 6042 and write nothing. Once one of
+/// them has added, expired or deleted its row, the contact is that row, which its later writes store whole. Another
+/// contact given it whole is it, as a loaded contact given its ids is, also in the save of a name that holds it.
 class KAVRO_API KAVROContactEditElement : public DMDatabase {
  public:
   /// Inserts a row under a new abm id. An additional contact also gets its five field-info rows, emptied and filed

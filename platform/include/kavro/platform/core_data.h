@@ -53,9 +53,11 @@ class KAVRO_API DMDatabase {
 
   DMDatabase() = default;
   DMDatabase(const DMDatabase& other) = default;
-  /// A part of an element from a list that is given a value stays a part, and is stored whole, unless the value is
-  /// that part as the list filled it, from a copy. Given another element, the element takes what the other notes, and
-  /// so do its parts.
+  /// A part of an element from a list that is given a value stays a part, and is stored whole, unless the value is a
+  /// part of an element from a list itself, of a copy of its element or of another: then it is that part, whose record
+  /// its writes reach, and notes what that one notes. So is an object that no list filled, given such a part, also
+  /// where the save of a record that holds it writes it. Given another element, the element takes what the other
+  /// notes, and so do its parts.
   DMDatabase& operator=(const DMDatabase& other) noexcept;
   virtual ~DMDatabase() = default;
 
@@ -89,10 +91,12 @@ class KAVRO_API DMDatabase {
  protected:
   /// Makes the object one that no list filled, as a Load does.
   void ForgetList() { listed_ = {}; }
-  /// Empties `row`, as a Clear does: an element from a list then stores it whole.
+  /// Empties `row`, as a Clear does: an element from a list then stores it whole. An object that stood in for a part of
+  /// one stands for nothing then, as a loaded one given that part's ids does once they are emptied.
   template <class Row>
   void ClearRow(Row& row) {
     static_assert(std::is_trivially_copyable_v<Row>);
+    if (listed_.stands_in) listed_ = {};
     if (listed_.places && !listed_.filling) NoteListedSet(&row, sizeof row, DMFieldPlaces::kRange);
     row = {};
   }
@@ -136,6 +140,7 @@ class KAVRO_API DMDatabase {
     bool filling = false;             ///< the list is filling it, and its setters note into `filled`
     bool whole = false;               ///< a part given whole, or a list of children emptied
     bool lost = false;                ///< a setter wrote a place that has no bit, so nothing tells what it holds
+    bool stands_in = false;           ///< of no element from a list, given a part of one, whose record it writes
     Marks set{};                      ///< what setters wrote since
     Marks filled{};                   ///< what the list wrote
     const void* list = nullptr;       ///< the list that filled the element; null for a part of one
