@@ -118,11 +118,26 @@ bool ListBase::Fill(EditListIterator& iterator, void* element) const {
 Status ListBase::ReadRow(DQE::IDBResultSetRow& row, void* element) const {
   char* bytes = static_cast<char*>(element);
   auto [value, left] = row.GetValues();
+  // A part held apart is reached once for the columns that follow one another, until a handler runs.
+  ListColumn::Reach reached = nullptr;
+  size_t reached_at = 0;
+  char* part = nullptr;
   for (const ListColumn& column : columns_.all()) {
     if (!column.store) {
+      reached = nullptr;
       KAVRO_TRY(column.handler(bytes + column.handler_offset, 0));
     } else if (left > 0) {
-      if (const long refusal = column.store(bytes + column.store_offset, value)) {
+      char* object = bytes;
+      if (column.reach) {
+        if (column.reach != reached || column.reach_offset != reached_at) {
+          part = static_cast<char*>(column.reach(bytes + column.reach_offset));
+          reached = column.reach;
+          reached_at = column.reach_offset;
+        }
+        object = part;
+      }
+      if (const long refusal = column.store(object + column.store_offset, value)) {
+        reached = nullptr;
         KAVRO_TRY(column.handler ? column.handler(bytes + column.handler_offset, refusal) : CopyStatus(refusal));
       }
       value.Next();

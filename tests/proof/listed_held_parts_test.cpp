@@ -37,7 +37,26 @@ TEST_F(ListedHeldPartsTest, APointerIntoAPartStillReachesThePartAfterASaveOrAnAs
     EXPECT_EQ(contact.GetDBFieldInfoAt(0).SetFieldValue("555"), 0);
     return &contact.GetDBFieldInfoAt(0);
   };
+  // The current contact stays, blank, where the element is given a customer that holds none.
+  const auto given_none = [](bool moved) {
+    return [moved](Customer& two) {
+      if (moved) {
+        two = Customer();
+      } else {
+        const Customer none;
+        two = none;
+      }
+      EXPECT_STREQ(std::as_const(two).GetCurrentContact()->GetCity(), "");
+    };
+  };
   const std::vector<Case> cases = {
+      {"the current contact, over a save", [](Customer& two) { return two.GetCurrentContact(); }, save},
+      {"the current contact from the const accessor, over a save in a level that is rolled back",
+       [](Customer& two) { return std::as_const(two).GetCurrentContact(); }, save_undone},
+      {"the current contact, over the element given a customer that holds none",
+       [](Customer& two) { return two.GetCurrentContact(); }, given_none(false)},
+      {"the current contact, over the element given a moved customer that holds none",
+       [](Customer& two) { return two.GetCurrentContact(); }, given_none(true)},
       {"an additional contact, over a save", [](Customer& two) { return two.GetAddlContact(0); }, save},
       {"an additional contact from the const accessor, over a save",
        [](Customer& two) { return std::as_const(two).GetAddlContact(0); }, save},

@@ -9,6 +9,8 @@
 
 namespace kavro {
 
+struct CurrentContact;
+
 struct EmployeeRow : EmployeeIds {
   long timestamp_tms;
   long modtimestamp_tms;
@@ -92,6 +94,8 @@ class KAVRO_API KAVROEmployeeEditListElement : public KAVROEditListElement {
   KAVROEsEmployee es_employee;
 
  private:
+  friend struct kavro::CurrentContact;
+
   kavro::EmployeeRow row_{};
   KAVROContactEditElement contact_;
   KAVROCustomFieldList custom_fields_;
