@@ -108,4 +108,29 @@ TEST_F(ListedHeldPartsTest, APointerIntoAPartStillReachesThePartAfterASaveOrAnAs
   }
 }
 
+// An employee's current contact is held as a name's is.
+TEST_F(ListedHeldPartsTest, APointerIntoAnEmployeesContactStillReachesItAfterASaveOrAnAssignment) {
+  Employee stored;
+  stored.SetEmployeeId(1);
+  stored.GetCurrentContact()->SetNameId(1);
+  stored.GetCurrentContact()->SetCity("Leeds");
+  ASSERT_EQ(stored.SetName("Ines"), 0);
+  ASSERT_OK(stored.Add(trans));
+  for (const bool listed : {false, true}) {
+    const std::string where = listed ? ", from the list" : ", loaded";
+    Employee employee =
+        Listed<EmployeeEDIterator>([&](auto out) { EmployeeEditList().Load(out, trans); }, &Employee::GetEmployeeId, 1);
+    if (!listed) {
+      ASSERT_OK(employee.Load(1, trans));
+    }
+    const Contact* before = std::as_const(employee).GetCurrentContact();
+    EXPECT_EQ(employee.SetName("Saved"), 0);
+    EXPECT_OK(employee.Update(trans));
+    EXPECT_EQ(employee.GetCurrentContact(), before) << "over a save" << where;
+    employee = Employee();
+    EXPECT_EQ(employee.GetCurrentContact(), before) << "over the employee given one that holds none" << where;
+    EXPECT_STREQ(before->GetCity(), "") << where;
+  }
+}
+
 }  // namespace
