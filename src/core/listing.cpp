@@ -75,7 +75,7 @@ void Listing::Forget(const ListedShape& shape, DMDatabase& whole) {
 }
 
 void Listing::Adopt(const DMDatabase& owner, DMDatabase& part) {
-  // A fill that has learnt notes nothing, and its end gives the part what it notes.
+  // A plain owner tells the part nothing, and neither does a fill that has learnt: its end does.
   const ListedShape* shape = ShapeFor(owner);
   if (!shape) return;
   // Finding changes nothing in the owner.

@@ -81,8 +81,8 @@ class KAVRO_API Name : public Base {
   KAVRO_NUMBER(short, HasAttachments, row_.has_attachments, changed_.user)
 
   /// The contact takes memory once it is used: until then the const one answers a blank contact, and a pointer from it
-  /// stays blank when the other one makes the contact. Load and a list's fill make it; on an element from a list both
-  /// accessors reach it.
+  /// stays blank when the other one makes the contact. Load and a list make it, and on an element from a list so do
+  /// both accessors.
   KAVROContactEditElement* GetCurrentContact() { return &contact_.Make(*this); }
   const KAVROContactEditElement* GetCurrentContact() const { return &contact_.In(*this); }
 
