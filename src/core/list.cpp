@@ -118,18 +118,38 @@ bool ListBase::Fill(EditListIterator& iterator, void* element) const {
 Status ListBase::ReadRow(DQE::IDBResultSetRow& row, void* element) const {
   char* bytes = static_cast<char*>(element);
   auto [value, left] = row.GetValues();
-  for (const ListColumn& column : columns_.all()) {
-    if (!column.store) {
-      KAVRO_TRY(column.handler(bytes + column.handler_offset, 0));
-    } else if (left > 0) {
-      if (const long refusal = column.store(bytes + column.store_offset, value)) {
-        KAVRO_TRY(column.handler ? column.handler(bytes + column.handler_offset, refusal) : CopyStatus(refusal));
+  const ListColumn* column = columns_.all().data();
+  for (const Run& run : runs_) {
+    // A part held apart is made before its columns, unless the row has no value left for them. A handler leaves it
+    // where it is.
+    char* object = run.reach && left > 0 ? static_cast<char*>(run.reach(bytes + run.reach_offset)) : bytes;
+    for (const ListColumn* const end = columns_.all().data() + run.end; column != end; ++column) {
+      if (!column->store) {
+        KAVRO_TRY(column->handler(bytes + column->handler_offset, 0));
+      } else if (left > 0) {
+        if (const long refusal = column->store(object + column->store_offset, value)) {
+          KAVRO_TRY(column->handler ? column->handler(bytes + column->handler_offset, refusal) : CopyStatus(refusal));
+        }
+        value.Next();
+        --left;
       }
-      value.Next();
-      --left;
     }
   }
   return {};
+}
+
+std::vector<ListBase::Run> ListBase::RunsOf(const ListColumnList& columns) {
+  std::vector<Run> runs;
+  const std::vector<ListColumn>& all = columns.all();
+  for (size_t at = 0; at < all.size(); ++at) {
+    const ListColumn& column = all[at];
+    if (runs.empty() || runs.back().reach != column.reach || runs.back().reach_offset != column.reach_offset) {
+      runs.push_back({at + 1, column.reach, column.reach_offset});
+    } else {
+      runs.back().end = at + 1;
+    }
+  }
+  return runs;
 }
 
 }  // namespace kavro

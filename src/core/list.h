@@ -85,7 +85,7 @@ class ListBase {
 
  protected:
   ListBase(ListShape shape, const ListColumnList& columns, ListedShape listed)
-      : listed_(std::move(listed)), shape_(std::move(shape)), columns_(columns) {}
+      : listed_(std::move(listed)), shape_(std::move(shape)), columns_(columns), runs_(RunsOf(columns_)) {}
   ~ListBase();
 
   bool Fill(EditListIterator& iterator, void* element) const;
@@ -97,8 +97,17 @@ class ListBase {
   void AddQueryColumns(DQE::IDBDynamicQuery& query) const;
   Status ReadRow(DQE::IDBResultSetRow& row, void* element) const;
 
+  /// Columns that follow one another and fill the same object: the element, or a part that it holds apart.
+  struct Run {
+    size_t end;
+    ListColumn::Reach reach;
+    size_t reach_offset;
+  };
+  static std::vector<Run> RunsOf(const ListColumnList& columns);
+
   ListShape shape_;
   ListColumnList columns_;
+  std::vector<Run> runs_;
 };
 
 /// How an element from a list is saved: the id of the record that it was read from, and what beside its own fields

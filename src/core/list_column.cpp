@@ -10,8 +10,21 @@ ListColumnList::~ListColumnList() = default;
 
 void ListColumnList::Append(const ListColumnList& more, size_t offset) {
   for (ListColumn column : more.columns_) {
-    column.store_offset += offset;
+    (column.reach ? column.reach_offset : column.store_offset) += offset;
     column.handler_offset += offset;
+    columns_.push_back(std::move(column));
+  }
+}
+
+void ListColumnList::AppendHeld(const ListColumnList& more, ListColumn::Reach reach) {
+  for (ListColumn column : more.columns_) {
+    column.reach = reach;
+    // A handler runs seldom, and is given the part as it was.
+    if (column.handler) {
+      column.handler = [reach, handler = std::move(column.handler), at = column.handler_offset](
+                           void* element, long code) { return handler(static_cast<char*>(reach(element)) + at, code); };
+      column.handler_offset = 0;
+    }
     columns_.push_back(std::move(column));
   }
 }

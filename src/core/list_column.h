@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/listing.h"
 #include "core/offset.h"
 #include "core/operation.h"
 
@@ -29,15 +30,20 @@ struct Field {
 struct ListColumn {
   using Store = std::function<long(void* element, const DQE::StoredValue&)>;
   using Handler = std::function<Status(void* element, long refusal)>;
+  /// The part that an object holds apart, made if it is absent. Allocating, it may throw std::bad_alloc.
+  using Reach = void* (*)(void* object);
 
   Field field;
   /// Answers the setter's refusal, with the field emptied. A step that reads no column has none.
   Store store;
   /// Runs after a refusal, or as the step. A failure ends the walk; so does a refusal that has no handler.
   Handler handler;
-  /// Where the objects that these two work on lie in the element.
+  /// Where the objects that these two work on lie in the element. For a column of a part held apart, the store's
+  /// lies in what `reach` gives for the object at `reach_offset`.
   size_t store_offset = 0;
   size_t handler_offset = 0;
+  Reach reach = nullptr;
+  size_t reach_offset = 0;
 };
 
 /// List columns without their element's type.
@@ -51,6 +57,8 @@ class ListColumnList {
   const std::vector<ListColumn>& all() const { return columns_; }
   /// Adds columns that fill what lies at `offset` in this list's element.
   void Append(const ListColumnList& more, size_t offset = 0);
+  /// Adds columns that fill the part that `reach` gives for this list's element; they hold no such part of their own.
+  void AppendHeld(const ListColumnList& more, ListColumn::Reach reach);
 
  protected:
   void SetHandler(const ListColumn::Handler& handler);
@@ -164,13 +172,24 @@ ListColumns<Element> Step(std::type_identity_t<Status (*)(Element&)> step) {
   return {Field(), nullptr, [step](void* element, long) { return step(*static_cast<Element*>(element)); }};
 }
 
-/// Columns that fill a part which the element holds by value, such as its contact; `part` finds it: Part&(Element&).
+/// Columns that fill a part of the element: `part` finds it, a Part&(Element&) for one held by value, or a
+/// Lazy<Part>&(Element&) without captures for one held apart, which the first column that stores makes.
 template <class Element, class Part, class Find>
 ListColumns<Element> Into(Find part, const ListColumns<Part>& columns) {
-  Element sample;
-  const Part& found = part(sample);
+  using Reached = Reach<std::remove_cvref_t<std::invoke_result_t<Find, Element&>>>;
   ListColumns<Element> moved;
-  moved.Append(columns, static_cast<size_t>(reinterpret_cast<const char*>(&found) - reinterpret_cast<char*>(&sample)));
+  if constexpr (Reached::kHeld) {
+    moved.AppendHeld(columns, [](void* object) -> void* {
+      Element& element = *static_cast<Element*>(object);
+      Part& found = Reached::Make(Find{}(element), element);
+      return &found;
+    });
+  } else {
+    Element sample;
+    const Part& found = part(sample);
+    moved.Append(columns,
+                 static_cast<size_t>(reinterpret_cast<const char*>(&found) - reinterpret_cast<char*>(&sample)));
+  }
   return moved;
 }
 

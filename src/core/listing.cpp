@@ -13,7 +13,8 @@ void Listing::BeginFill(DMDatabase& element, const ListedShape& shape) {
     }
     return;
   }
-  element.listed_ = {.places = shape.places, .filling = true};
+  // The list is named, so that a held part that the fill makes notes what the fill writes, as the others do.
+  element.listed_ = {.places = shape.places, .filling = true, .list = &shape};
   for (const ListedPart& part : shape.parts) {
     if (DMDatabase* found = part.find(element)) found->listed_ = {.places = &part.places(), .filling = true};
   }
@@ -74,13 +75,15 @@ void Listing::Forget(const ListedShape& shape, DMDatabase& whole) {
 }
 
 void Listing::Adopt(const DMDatabase& owner, DMDatabase& part) {
+  // A plain owner tells the part nothing, and neither does a fill that has learnt: its end does.
   const ListedShape* shape = ShapeFor(owner);
   if (!shape) return;
   // Finding changes nothing in the owner.
   auto& element = const_cast<DMDatabase&>(owner);
   for (size_t i = 0; i < shape->parts.size(); ++i) {
     if (shape->parts[i].held && shape->parts[i].find(element) == &part) {
-      part.listed_ = Adopted(*shape, i, owner.listed_.id);
+      part.listed_ = owner.listed_.filling ? DMDatabase::Listed{.places = &shape->parts[i].places(), .filling = true}
+                                           : Adopted(*shape, i, owner.listed_.id);
       return;
     }
   }
@@ -100,7 +103,9 @@ bool Listing::IsLost(const ListedShape& shape, DMDatabase& element) {
   bool lost = element.listed_.lost;
   for (const ListedPart& part : shape.parts) {
     const DMDatabase* found = part.find(element);
-    lost = lost || (found && found->listed_.lost);
+    // A held part that notes nothing was left blank by an assignment from an element that had none, and cannot tell
+    // what the caller set in it.
+    lost = lost || (found && (found->listed_.lost || (part.held && !found->listed_.places)));
   }
   return lost;
 }

@@ -241,15 +241,15 @@ template <class Part>
 struct Reach {
   using Type = Part;
   static constexpr bool kHeld = false;
-  static DMDatabase* Find(Part& part) { return &part; }
-  static DMDatabase& Make(Part& part, DMDatabase& /*element*/) { return part; }
+  static Part* Find(Part& part) { return &part; }
+  static Part& Make(Part& part, DMDatabase& /*element*/) { return part; }
 };
-template <class Part>
-struct Reach<Lazy<Part>> {
+template <class Part, GivenAbsent kGivenAbsent>
+struct Reach<Lazy<Part, kGivenAbsent>> {
   using Type = Part;
   static constexpr bool kHeld = true;
-  static DMDatabase* Find(Lazy<Part>& held) { return held.Made(); }
-  static DMDatabase& Make(Lazy<Part>& held, DMDatabase& element) { return held.Make(element); }
+  static Part* Find(Lazy<Part, kGivenAbsent>& held) { return held.Made(); }
+  static Part& Make(Lazy<Part, kGivenAbsent>& held, DMDatabase& element) { return held.Make(element); }
 };
 
 /// A part that `find`, a Part&(Element&) or Lazy<Part>&(Element&) without captures, reaches: its marked fields, or
@@ -260,7 +260,7 @@ ListedPart PartOf(Find /*find*/) {
   using Reached = Reach<std::remove_cvref_t<std::invoke_result_t<Find, Element&>>>;
   using Part = typename Reached::Type;
   return {
-      [](DMDatabase& element) { return Reached::Find(Find{}(static_cast<Element&>(element))); },
+      [](DMDatabase& element) -> DMDatabase* { return Reached::Find(Find{}(static_cast<Element&>(element))); },
       [](DMDatabase& element) -> DMDatabase& { return Reached::Make(Find{}(static_cast<Element&>(element)), element); },
       &Listing::PlacesOf<Part>,
       &Listing::TakePart<Part>,

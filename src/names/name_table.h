@@ -16,7 +16,7 @@ Columns<TradingNameRow> TradingNameInternalColumns(const char* key);
 /// The parts of a name that the save of an element from a list takes from it.
 template <class Element>
 std::vector<ListedPart> NameParts() {
-  return {PartOf<Element>([](Element & name) -> auto& { return *name.GetCurrentContact(); })};
+  return {PartOf<Element>([](Element & name) -> auto& { return CurrentContact::Of(name); })};
 }
 
 /// The tables of customers or of vendors.
@@ -27,14 +27,14 @@ class TradingNameTable : public SplitTable<Row> {
 
   template <class Base>
   static Status LoadContacts(TradingName<Base, Row>& name, DMTransaction* trans) {
-    KAVRO_TRY(name.contact_.LoadCurrent(name.row_.id, trans));
+    KAVRO_TRY(name.contact_.Make(name).LoadCurrent(name.row_.id, trans));
     KAVRO_TRY(name.additional_contacts_[0].Make(name).LoadAdditional(name.row_.id, 1, trans));
     return name.additional_contacts_[1].Make(name).LoadAdditional(name.row_.id, 2, trans);
   }
 
   template <class Base>
   static Status AddContacts(TradingName<Base, Row>& name, DMTransaction* trans) {
-    KAVRO_TRY(name.contact_.Add(trans));
+    KAVRO_TRY(name.contact_.Make(name).Add(trans));
     for (Lazy<KAVROContactEditElement>& contact : name.additional_contacts_) {
       if (contact->GetAdditionalContactsType() != 0) KAVRO_TRY(contact.Make(name).Add(trans));
     }
@@ -58,7 +58,7 @@ class TradingNameTable : public SplitTable<Row> {
       KAVRO_TRY_ROW(this->LoadAbmId(row, trans));
       KAVRO_TRY(last = name.custom_fields_.Update(row.abm_id, trans));
     }
-    if (name.contact_.IsDirty()) KAVRO_TRY(last = name.contact_.Update(trans));
+    if (name.contact_->IsDirty()) KAVRO_TRY(last = name.contact_.Make(name).Update(trans));
     for (Lazy<KAVROContactEditElement>& contact : name.additional_contacts_) {
       if (contact->IsDirty()) KAVRO_TRY(last = contact.Make(name).AddOrUpdate(trans));
     }
@@ -70,7 +70,7 @@ class TradingNameTable : public SplitTable<Row> {
   template <class Base>
   Status RetireChildren(TradingName<Base, Row>& name, DMTransaction* trans) const {
     KAVRO_TRY(DeleteCustomFields(name, trans));
-    return name.contact_.Expire(trans);
+    return name.contact_.Make(name).Expire(trans);
   }
 
   /// `name` holds only its id.

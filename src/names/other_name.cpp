@@ -61,7 +61,7 @@ Status Element::Load(long id, DMTransaction* trans) {
   return LoadName(*this, row_, id, trans, [&](DMTransaction* held) {
     KAVRO_TRY_ROW(kOthers.DBLoad(row_, held));
     KAVRO_TRY(StillValid(held));
-    return contact_.LoadCurrent(id, held);
+    return contact_.Make(*this).LoadCurrent(id, held);
   });
 }
 
@@ -69,7 +69,7 @@ Status Element::LoadUser(long id, DMTransaction* trans) {
   return LoadName(*this, row_, id, trans, [&](DMTransaction* held) {
     KAVRO_TRY(kOthers.user.DBLoad(row_, held));
     KAVRO_TRY(StillValid(held));
-    return contact_.LoadCurrent(id, held);
+    return contact_.Make(*this).LoadCurrent(id, held);
   });
 }
 
@@ -83,7 +83,7 @@ Status Element::Add(DMTransaction* trans) {
     row_.company_id = 0;
     KAVRO_TRY(kOthers.user.TakeAbmId(row_, held));
     KAVRO_TRY(kOthers.user.DBAdd(row_, held));
-    KAVRO_TRY(contact_.Add(held));
+    KAVRO_TRY(contact_.Make(*this).Add(held));
     return kOthers.FinishAdd(row_, changed_, held);
   }));
 }
@@ -95,7 +95,7 @@ Status Element::Update(DMTransaction* trans) {
     row_.company_id = 0;
     Status last;
     if (changed_.user.IsRaised()) KAVRO_TRY(last = kOthers.user.DBUpdate(row_, held));
-    if (!row_.is_deleted && contact_.IsDirty()) KAVRO_TRY(last = contact_.Update(held));
+    if (!row_.is_deleted && contact_->IsDirty()) KAVRO_TRY(last = contact_.Make(*this).Update(held));
     return kOthers.FinishUpdate(row_, changed_, held, last);
   });
 }
@@ -104,7 +104,7 @@ Status Element::Delete(DMTransaction* trans) {
   if (Listing::IsListed(*this)) return DeleteListed(*this, trans);
   return DeleteInOwnTransaction("KAVROOtherEditListElement::Delete", trans, [&](DMTransaction* held) {
     row_.company_id = 0;
-    KAVRO_TRY(contact_.Expire(held));
+    KAVRO_TRY(contact_.Make(*this).Expire(held));
     return kOthers.DBDelete(row_, held);
   });
 }
@@ -112,7 +112,7 @@ Status Element::Delete(DMTransaction* trans) {
 Status Element::RepairMissingInternal(long id, DMTransaction* trans) {
   return LoadName(*this, row_, id, trans, [&](DMTransaction* held) {
     KAVRO_TRY(kOthers.RepairMissingInternal(row_, held, [] {}));
-    return contact_.LoadCurrent(id, held);
+    return contact_.Make(*this).LoadCurrent(id, held);
   });
 }
 

@@ -96,7 +96,7 @@ Status Element::Load(long id, DMTransaction* trans) {
     HandDownIds(row_, es, es.payroll, es.tax, es.hr);
     DecipherPersonalFields(RowAccess::Of(es), row_.name);
     KAVRO_TRY(LoadChildren(es, row_, held));
-    KAVRO_TRY(contact_.LoadCurrent(id, held));
+    KAVRO_TRY(contact_.Make(*this).LoadCurrent(id, held));
     return custom_fields_.Load(row_.employee_abm_id, held);
   });
 }
@@ -107,7 +107,7 @@ Status Element::Add(DMTransaction* trans) {
     KAVRO_TRY(kEmployees.Add(row_, held));
     HandDownIds(row_, es_employee);
     KAVRO_TRY(es_employee.Add(held));
-    KAVRO_TRY(contact_.Add(held));
+    KAVRO_TRY(contact_.Make(*this).Add(held));
     return custom_fields_.Update(row_.employee_abm_id, held);
   }));
 }
@@ -119,7 +119,7 @@ Status Element::Update(DMTransaction* trans) {
     KAVRO_TRY_ROW(kEmployees.DBUpdate(row_, held));
     HandDownIds(row_, es_employee);
     if (row_.is_deleted) return custom_fields_.Delete(row_.employee_abm_id, held);
-    KAVRO_TRY(contact_.Update(held));
+    KAVRO_TRY(contact_.Make(*this).Update(held));
     KAVRO_TRY(custom_fields_.Update(row_.employee_abm_id, held));
     return es_employee.Update(held);
   });
@@ -141,7 +141,7 @@ Status Element::Delete(DMTransaction* trans) {
 
 void Element::Clear() {
   ClearRow(row_);
-  contact_.Clear();
+  contact_.Clear(*this);
   custom_fields_.Clear();
 }
 

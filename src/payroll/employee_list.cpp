@@ -26,7 +26,7 @@ const ListColumns<Es> kPayrollSystemColumns{
 /// Every part of an employee that has setters, its payroll-system record with all that it holds among them.
 std::vector<ListedPart> EmployeeParts() {
   std::vector<ListedPart> parts{
-      PartOf<Element>([](Element & e) -> auto& { return *e.GetCurrentContact(); }),
+      PartOf<Element>([](Element & e) -> auto& { return CurrentContact::Of(e); }),
       PartOf<Element>([](Element & e) -> auto& { return *e.GetCustomFields(); }),
       PartOf<Element>([](Element & e) -> auto& { return e.es_employee; }),
       PartOf<Element>([](Element & e) -> auto& { return e.es_employee.payroll; }),

@@ -87,4 +87,24 @@ TEST_F(ListedHeldPartsAssignedTest, AHolderGivenACustomerWholeSavesAsACopyOfIt) 
   }
 }
 
+// A move takes the current contact away from an element from a list. A holder given what is left keeps its own
+// contact, blank, and that notes nothing of the calls on it: so the holder's save is refused, and stores nothing,
+// where it would otherwise store the name without what the caller set in the contact.
+TEST_F(ListedHeldPartsAssignedTest, AHolderGivenAListedCustomerWithoutItsContactRefusesItsSave) {
+  Store();
+  const std::string stored = Rows(kCustomerTables);
+  for (const bool holder_listed : {true, false}) {
+    Customer holder = Holder(holder_listed);
+    const Contact* contact = holder.GetCurrentContact();
+    Customer source = Source(/*listed=*/true);
+    const Customer taken = std::move(source);
+    holder = source;  // NOLINT(bugprone-use-after-move,clang-analyzer-cplusplus.Move): what the move left
+    EXPECT_EQ(holder.GetCurrentContact(), contact);
+    EXPECT_EQ(holder.SetName("Changed"), 0);
+    EXPECT_EQ(holder.GetCurrentContact()->SetFirstName("Changed"), 0);
+    EXPECT_TRUE(holder.Update(trans).Failed()) << (holder_listed ? "holder from the list" : "holder loaded");
+    EXPECT_EQ(Rows(kCustomerTables), stored);
+  }
+}
+
 }  // namespace

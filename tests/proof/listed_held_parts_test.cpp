@@ -37,7 +37,26 @@ TEST_F(ListedHeldPartsTest, APointerIntoAPartStillReachesThePartAfterASaveOrAnAs
     EXPECT_EQ(contact.GetDBFieldInfoAt(0).SetFieldValue("555"), 0);
     return &contact.GetDBFieldInfoAt(0);
   };
+  // The current contact stays, blank, where the element is given a customer that holds none.
+  const auto given_none = [](bool moved) {
+    return [moved](Customer& two) {
+      if (moved) {
+        two = Customer();
+      } else {
+        const Customer none;
+        two = none;
+      }
+      EXPECT_STREQ(std::as_const(two).GetCurrentContact()->GetCity(), "");
+    };
+  };
   const std::vector<Case> cases = {
+      {"the current contact, over a save", [](Customer& two) { return two.GetCurrentContact(); }, save},
+      {"the current contact from the const accessor, over a save in a level that is rolled back",
+       [](Customer& two) { return std::as_const(two).GetCurrentContact(); }, save_undone},
+      {"the current contact, over the element given a customer that holds none",
+       [](Customer& two) { return two.GetCurrentContact(); }, given_none(false)},
+      {"the current contact, over the element given a moved customer that holds none",
+       [](Customer& two) { return two.GetCurrentContact(); }, given_none(true)},
       {"an additional contact, over a save", [](Customer& two) { return two.GetAddlContact(0); }, save},
       {"an additional contact from the const accessor, over a save",
        [](Customer& two) { return std::as_const(two).GetAddlContact(0); }, save},
@@ -86,6 +105,31 @@ TEST_F(ListedHeldPartsTest, APointerIntoAPartStillReachesThePartAfterASaveOrAnAs
     EXPECT_OK(vendor.Update(trans));
     EXPECT_EQ(before, vendor.GetAddlContact(0))
         << "a vendor's additional contact, over a save" << (listed ? ", from the list" : ", loaded");
+  }
+}
+
+// An employee's current contact is held as a name's is.
+TEST_F(ListedHeldPartsTest, APointerIntoAnEmployeesContactStillReachesItAfterASaveOrAnAssignment) {
+  Employee stored;
+  stored.SetEmployeeId(1);
+  stored.GetCurrentContact()->SetNameId(1);
+  stored.GetCurrentContact()->SetCity("Leeds");
+  ASSERT_EQ(stored.SetName("Ines"), 0);
+  ASSERT_OK(stored.Add(trans));
+  for (const bool listed : {false, true}) {
+    const std::string where = listed ? ", from the list" : ", loaded";
+    Employee employee =
+        Listed<EmployeeEDIterator>([&](auto out) { EmployeeEditList().Load(out, trans); }, &Employee::GetEmployeeId, 1);
+    if (!listed) {
+      ASSERT_OK(employee.Load(1, trans));
+    }
+    const Contact* before = std::as_const(employee).GetCurrentContact();
+    EXPECT_EQ(employee.SetName("Saved"), 0);
+    EXPECT_OK(employee.Update(trans));
+    EXPECT_EQ(employee.GetCurrentContact(), before) << "over a save" << where;
+    employee = Employee();
+    EXPECT_EQ(employee.GetCurrentContact(), before) << "over the employee given one that holds none" << where;
+    EXPECT_STREQ(before->GetCity(), "") << where;
   }
 }
 

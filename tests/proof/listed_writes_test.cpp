@@ -135,6 +135,12 @@ TEST_F(ListedWritesTest, CallsOnAListedElementStoreWhatTheyStoreOnTheLoadedOne) 
          v.SetIsHidden(1);
          return v.Update(t.trans).GetStatusCode();
        }},
+      {"an address line through the current contact's GetElement, and its note by a setter",
+       [](auto& t, Vendor& v) {
+         std::strcpy(v.GetCurrentContact()->GetElement()->address_line1, "1 Quay");
+         EXPECT_EQ(v.GetCurrentContact()->SetNote("by a setter"), 0);
+         return v.Update(t.trans).GetStatusCode();
+       }},
       {"the bank account given whole from vendor 2's",
        [](auto& t, Vendor& v) {
          Vendor other;

@@ -23,10 +23,20 @@ struct KAVRO_API LazyListing {
   static void CopyNotes(DMDatabase& part, const DMDatabase& from) noexcept;
 };
 
+/// What a record part that is there becomes when its holder is given one whose part is absent.
+enum class GivenAbsent {
+  /// Absent too, as a copy would be: of an element from a list, an absent part is one that the caller's calls have not
+  /// reached, and a copy makes and notes it once they do. A pointer to the part then reaches nothing.
+  kAbsent,
+  /// Blank, where it is, and noting nothing, as a blank plain record's part: for a part that a list makes in every
+  /// element that it fills, so that only a plain record's is absent.
+  kBlank,
+};
+
 /// A part that is absent until it is made, and reads as a blank part meanwhile. Make makes it, and so does a const
 /// access through an owner that is an element from a list. A copy copies the part if there is one, and a move hands it
 /// over without allocating.
-template <class Part>
+template <class Part, GivenAbsent kGivenAbsent = GivenAbsent::kAbsent>
 class Lazy {
  public:
   Lazy() noexcept = default;
@@ -34,11 +44,10 @@ class Lazy {
   Lazy(Lazy&&) noexcept = default;
   /// A part that is there stays where it is, so that a pointer to it still reaches it: it is given the other one, and
   /// notes what a copy of it would. Where memory runs out, it is left valid but part given. Given an absent record
-  /// part, which an element from a list would make and note when it is used, it is absent too, and the pointer reaches
-  /// nothing; any other part is given a blank.
+  /// part, it is as kGivenAbsent says; any other part is given a blank.
   Lazy& operator=(const Lazy& other) {
     if (this == &other) return *this;
-    if (!part_ || (!other.part_ && kNotes)) {
+    if (!part_ || (!other.part_ && kTakesAbsence)) {
       part_ = other.part_ ? std::make_unique<Part>(*other.part_) : nullptr;
     } else {
       *part_ = other.part_ ? *other.part_ : Part();
@@ -48,7 +57,7 @@ class Lazy {
   }
   Lazy& operator=(Lazy&& other) noexcept {
     if (this == &other) return *this;
-    if (!part_ || (!other.part_ && kNotes)) {
+    if (!part_ || (!other.part_ && kTakesAbsence)) {
       part_ = std::move(other.part_);
     } else {
       *part_ = other.part_ ? std::move(*other.part_) : Part();
@@ -100,9 +109,11 @@ class Lazy {
   }
 
   static constexpr bool kNotes = std::is_base_of_v<DMDatabase, Part>;
+  static constexpr bool kTakesAbsence = kNotes && kGivenAbsent == GivenAbsent::kAbsent;
 
+  /// Given an absent part, the notes of the blank: none.
   void CopyNotes(const Lazy& other) noexcept {
-    if constexpr (kNotes) LazyListing::CopyNotes(*part_, *other.part_);
+    if constexpr (kNotes) LazyListing::CopyNotes(*part_, *other);
   }
 
   std::unique_ptr<Part> part_;

@@ -16,6 +16,8 @@
 
 namespace kavro {
 
+struct CurrentContact;
+
 struct NameRow {
   long company_id;
   long id;
@@ -78,8 +80,11 @@ class KAVRO_API Name : public Base {
   KAVRO_NUMBER(long, CurrencyId, row_.currency_id, changed_.user)
   KAVRO_NUMBER(short, HasAttachments, row_.has_attachments, changed_.user)
 
-  KAVROContactEditElement* GetCurrentContact() { return &contact_; }
-  const KAVROContactEditElement* GetCurrentContact() const { return &contact_; }
+  /// The contact takes memory once it is used: until then the const one answers a blank contact, and a pointer from it
+  /// stays blank when the other one makes the contact. Load and a list make it, and on an element from a list so do
+  /// both accessors.
+  KAVROContactEditElement* GetCurrentContact() { return &contact_.Make(*this); }
+  const KAVROContactEditElement* GetCurrentContact() const { return &contact_.In(*this); }
 
  protected:
   void SetNewId(long id) {
@@ -90,12 +95,16 @@ class KAVRO_API Name : public Base {
   void ClearName() {
     this->ClearRow(row_);
     changed_ = {};
-    contact_.Clear();
+    contact_.Clear(*this);
   }
 
   Row row_{};
   ChangedHalves changed_;
-  KAVROContactEditElement contact_;
+  /// Once made, it stays where it is, also when the name is given one that holds none.
+  Lazy<KAVROContactEditElement, GivenAbsent::kBlank> contact_;
+
+ private:
+  friend struct CurrentContact;
 };
 
 /// What customers and vendors have beyond that: two additional contacts, custom fields, and terms of trade.

@@ -9,6 +9,8 @@
 
 namespace kavro {
 
+struct CurrentContact;
+
 struct EmployeeRow : EmployeeIds {
   long timestamp_tms;
   long modtimestamp_tms;
@@ -84,16 +86,19 @@ class KAVRO_API KAVROEmployeeEditListElement : public KAVROEditListElement {
   KAVRO_TEXT_POINTER(Name, row_.name)
   KAVRO_TEXT_POINTER(NameOnCheck, row_.name_on_check)
 
-  KAVROContactEditElement* GetCurrentContact() { return &contact_; }
-  const KAVROContactEditElement* GetCurrentContact() const { return &contact_; }
+  /// The contact takes memory once it is used, as a name's does (see name.h).
+  KAVROContactEditElement* GetCurrentContact() { return &contact_.Make(*this); }
+  const KAVROContactEditElement* GetCurrentContact() const { return &contact_.In(*this); }
   KAVROCustomFieldList* GetCustomFields() { return &custom_fields_; }
   const KAVROCustomFieldList* GetCustomFields() const { return &custom_fields_; }
 
   KAVROEsEmployee es_employee;
 
  private:
+  friend struct kavro::CurrentContact;
+
   kavro::EmployeeRow row_{};
-  KAVROContactEditElement contact_;
+  kavro::Lazy<KAVROContactEditElement, kavro::GivenAbsent::kBlank> contact_;
   KAVROCustomFieldList custom_fields_;
 };
 
