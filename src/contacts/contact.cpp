@@ -255,6 +255,8 @@ void Element::Clear() {
 
 void Element::TakeListed(const Element& from, Element& into) {
   if (from.field_infos_) into.field_infos_ = from.field_infos_;
+  // A Load of the listed contact gave it a row whole, which the stored one now holds, with its expired date.
+  if (from.expiry_loaded_) into.expiry_loaded_ = true;
 }
 
 bool Element::operator==(const Element& other) const {
