@@ -1,6 +1,7 @@
 // Which row a contact of an element from a list stands for, against the same calls on the loaded names' contacts:
-// after it was given another listed contact whole, after its own write retired its row, and after its own Add. What the
-// writes answer, the rows that they leave, and what the contact reads after a success.
+// after it was given another listed contact whole, after its own write retired its row, after its own Add, and after
+// its own Load read an expired row. What the writes answer, the rows that they leave, and what the contact reads after
+// a success.
 
 #include <functional>
 #include <regex>
@@ -237,6 +238,58 @@ TEST_F(ListedContactIdentityTest, AfterAnAddTheContactAndItsCustomerWriteAsTheLo
         EXPECT_EQ(outcomes[1], outcomes[0])
             << (add == &Contact::Add ? "Add" : "AddNewContact") << ", then " << then
             << (reach == &Current ? ", on the current" : ", on the additional") << " contact of customer 2";
+      }
+    }
+  }
+}
+
+// A listed name's contact that its own Load gave an expired row of that name: the loaded contact's Update drops the
+// expired date that came from Load and writes the rest over the current row, and so does the name's save. The listed
+// contact must store the same, and not carry the expired date over to the current row.
+TEST_F(ListedContactIdentityTest, AnExpiredRowLoadedIntoAListedContactIsWrittenAsOnTheLoadedOne) {
+  using Calls = std::function<std::string(Customer&)>;
+  const auto code = [](const Util::Status& status) { return std::to_string(status.GetStatusCode()) + " "; };
+  const std::vector<std::pair<const char*, Calls>> writes = {
+      {"the contact's own Update", [&](Customer& one) { return code(one.GetCurrentContact()->Update(trans)); }},
+      {"the customer's Update", [&](Customer& one) { return code(one.Update(trans)); }},
+      {"the contact's own AddOrUpdate",
+       [&](Customer& one) { return code(one.GetCurrentContact()->AddOrUpdate(trans)); }},
+      {"the contact's own UpdateTxnContact, then the customer's Update",
+       [&](Customer& one) {
+         const std::string txn = code(one.GetCurrentContact()->UpdateTxnContact(trans));
+         return txn + code(one.Update(trans));
+       }},
+  };
+  for (const auto& [what, write] : writes) {
+    std::string expected;
+    std::string expected_code;
+    for (const bool listed : {false, true}) {
+      Names names = Both(listed, listed);
+      // Customer 1's contact is retired, and a new current one added.
+      Contact old;
+      ASSERT_OK(old.LoadCurrent(1, trans));
+      const std::string history = TEXT(old, ContactsAbmId);
+      ASSERT_OK(old.Expire(trans));
+      Contact fresh;
+      fresh.SetNameId(1);
+      fresh.SetFirstName("Fresh");
+      ASSERT_OK(fresh.Add(trans));
+      ASSERT_EQ(Sql("SELECT count(*) FROM abmc_contacts WHERE name_id = 1 AND expired_date IS NOT NULL"), "1");
+
+      Contact& contact = *names.one.GetCurrentContact();
+      ASSERT_OK(contact.Load(history.c_str(), trans));
+      EXPECT_NE(TEXT(contact, ExpiredDate), "");
+      EXPECT_EQ(contact.SetEmail("own@x"), 0);
+      const std::string answered = write(names.one);
+      const std::string stored = std::regex_replace(Rows(tables_), std::regex("\\{[0-9A-F-]{36}\\}"), "<guid>") +
+                                 "current rows of customer 1: " +
+                                 Sql("SELECT count(*) FROM abmc_contacts WHERE name_id = 1 AND expired_date IS NULL");
+      if (!listed) {
+        expected = stored;
+        expected_code = answered;
+      } else {
+        EXPECT_EQ(answered, expected_code) << what;
+        EXPECT_EQ(stored, expected) << what;
       }
     }
   }
