@@ -262,7 +262,7 @@ long Connection::BindMembers(const Statement& statement, size_t first, std::span
 long Connection::BindBytes(const Statement& statement, size_t index, std::string_view bytes, Input::Type type,
                            bool copy) {
   if (!bytes.empty() && index < statement->casts.size()) {
-    if (const std::optional<Conversion>& cast = statement->casts[index]) {
+    if (const std::optional<Conversion>& cast = statement->casts[index]; cast && !cast->IsCanonical(bytes)) {
       const Refusal refusal = cast->Apply(bytes, statement->converted[index]);
       if (refusal.sqlcode != 0) Fail(refusal.sqlcode, refusal.message);
       bytes = statement->converted[index];
@@ -341,9 +341,9 @@ long Connection::Stage(const Statement& statement, const Outputs& outputs) {
       staged.offset = staged_bytes_.size();
       staged.size = static_cast<size_t>(sqlite3_value_bytes(value));
       if (!bytes && staged.size > 0) return FailWith(SQLITE_NOMEM);
-      if (outputs.date(i) && staged.size > 0) {
-        const Refusal refusal =
-            Conversion{Conversion::kDate}.Apply({static_cast<const char*>(bytes), staged.size}, staged_date_);
+      constexpr Conversion kDate{Conversion::kDate};
+      if (outputs.date(i) && staged.size > 0 && !kDate.IsCanonical({static_cast<const char*>(bytes), staged.size})) {
+        const Refusal refusal = kDate.Apply({static_cast<const char*>(bytes), staged.size}, staged_date_);
         if (refusal.sqlcode != 0) return Fail(refusal.sqlcode, refusal.message);
         bytes = staged_date_.data();
         staged.size = staged_date_.size();

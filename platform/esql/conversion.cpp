@@ -1,5 +1,7 @@
 #include "esql/conversion.h"
 
+#include <algorithm>
+
 #include <kavro/platform/esql.h>
 
 #include "esql/calendar.h"
@@ -37,6 +39,27 @@ bool IsInCalendar(int year, int month, int day) {
 Refusal Conversion::Apply(std::string_view text, std::string& canonical) const {
   Refusal refusal;
   return ApplyUsual(text, canonical, refusal) ? refusal : ApplyInGeneral(text, canonical);
+}
+
+bool Conversion::IsCanonical(std::string_view text) const {
+  if (type == kDate) {
+    return text.size() == 10 && text[4] == '/' && text[7] == '/' && DigitsAt(text, 0, 4) >= 0 &&
+           IsInCalendar(DigitsAt(text, 0, 4), DigitsAt(text, 5, 2), DigitsAt(text, 8, 2));
+  }
+  if (type != kNumeric || text.empty() || text.size() > kLongestAmount) return false;
+  const bool negative = text[0] == '-';
+  const std::string_view whole = text.substr(negative, text.find('.') - negative);
+  if (whole.empty() || (whole[0] == '0' && whole.size() > 1)) return false;
+  const bool has_point = whole.size() + negative < text.size();
+  const std::string_view decimals = text.substr(std::min(text.size(), whole.size() + negative + 1));
+  if (has_point != (scale > 0) || decimals.size() != scale) return false;
+  const auto all_digits = [](std::string_view digits) { return std::ranges::all_of(digits, IsDigit); };
+  if (!all_digits(whole) || !all_digits(decimals)) return false;
+  // As many digits as the precision allows, and no negative zero.
+  const size_t whole_digits = whole == "0" ? 0 : whole.size();
+  const size_t first = decimals.find_first_not_of('0');
+  const size_t digits = whole_digits > 0 ? whole_digits + scale : first == std::string_view::npos ? 0 : scale - first;
+  return digits <= precision && (!negative || digits > 0);
 }
 
 /// A date 'yyyy/mm/dd' or 'yyyy-mm-dd', a timestamp 'yyyymmddhhnnss.sss', and an amount of an optional sign, digits and

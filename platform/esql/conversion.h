@@ -22,6 +22,9 @@ struct Conversion {
   /// Gives `canonical` the stored form of a text that is not empty. The usual texts take a short way that builds no
   /// string but `canonical`, which keeps its room from one call to the next.
   Refusal Apply(std::string_view text, std::string& canonical) const;
+  /// Whether the text is in its stored form already, so that Apply would give it back as it is and refuse nothing:
+  /// an amount with its scale's decimals, or a date 'yyyy/mm/dd'. False says nothing.
+  bool IsCanonical(std::string_view text) const;
   /// The same by the general way alone, which the short one must agree with.
   Refusal ApplyInGeneral(std::string_view text, std::string& canonical) const;
 

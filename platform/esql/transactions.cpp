@@ -154,9 +154,19 @@ long Connection::AdvanceClock() {
     stamp_taken_ = true;
   }
   const Time time = std::max(WallClock(), clock_ + std::chrono::milliseconds(stamp_taken_ ? 1 : 0));
-  if (time != clock_) {
-    const TimestampText text = TimestampDigits(time);
-    clock_text_.assign(text.data(), text.size());
+  if (time != clock_text_time_) {
+    using std::chrono::floor, std::chrono::seconds;
+    if (clock_text_.size() == TimestampText().size() && floor<seconds>(time) == floor<seconds>(clock_text_time_)) {
+      // Within the same second only the milliseconds change.
+      long milliseconds = (time - floor<seconds>(time)).count();
+      for (size_t digit = clock_text_.size(); digit-- > clock_text_.size() - 3; milliseconds /= 10) {
+        clock_text_[digit] = static_cast<char>('0' + milliseconds % 10);
+      }
+    } else {
+      const TimestampText text = TimestampDigits(time);
+      clock_text_.assign(text.data(), text.size());
+    }
+    clock_text_time_ = time;
   }
   clock_ = time;
   clock_pending_ = true;

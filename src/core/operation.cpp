@@ -173,6 +173,21 @@ Status FramedWithinCallback(FunctionRef<Status()> body, const char* operation, c
   return Framed(body, operation, where, Access::kWithin);
 }
 
+/// A step of the outermost operation, given its transaction: that operation's frame ends the work and reports, so the
+/// step only checks the transaction.
+Status Step(Check check, DMTransaction* trans, FunctionRef<Status(DMTransaction*)> body) {
+  if (check != Check::kPresent) {
+    KAVRO_TRY(StillValid(trans, check == Check::kChild ? kBadConnection : kTransactionFailure));
+  }
+  try {
+    return body(trans);
+  } catch (const std::bad_alloc&) {
+    return Status::GetAllocFailed();
+  } catch (...) {
+    return Status::GetFailed();
+  }
+}
+
 Status Checked(Check check, DMTransaction* trans, FunctionRef<Status(DMTransaction*)> body) {
   const bool may_borrow = check != Check::kIfGiven && check != Check::kGiven;
   const DBMgr::DMTransactionHelper helper(may_borrow ? DBMgr::DBManager::GetActiveFileMgr() : nullptr, trans);
@@ -190,6 +205,7 @@ Status Operation(FunctionRef<Status()> body, const SourceContext& where) { retur
 
 Status Operation(Check check, DMTransaction* trans, FunctionRef<Status(DMTransaction*)> body,
                  const SourceContext& where) {
+  if (trans && WithinOperation()) return Step(check, trans, body);
   return Framed([&] { return Checked(check, trans, body); }, nullptr, where);
 }
 
@@ -199,11 +215,13 @@ Status Loading(FunctionRef<Status()> body, const SourceContext& where) {
 
 Status Loading(Check check, DMTransaction* trans, FunctionRef<Status(DMTransaction*)> body,
                const SourceContext& where) {
+  if (trans && WithinOperation()) return Step(check, trans, body);
   return Framed([&] { return Checked(check, trans, body); }, nullptr, where, Access::kReads);
 }
 
 Status Reading(Check check, DMTransaction* trans, FunctionRef<Status(DMTransaction*)> body,
                const SourceContext& where) {
+  if (trans && WithinOperation()) return Step(check, trans, body);
   return Framed([&] { return Checked(check, trans, body); }, nullptr, where, Access::kOneRead);
 }
 

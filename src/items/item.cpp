@@ -130,12 +130,10 @@ bool Asks(Element::HasGroupedItems has_grouped_items, short item_type) {
   return has_grouped_items(item_type);
 }
 
-/// The frame of the loads and saves. The last status is by then the transaction helper's own, so no old failure
-/// stops them.
+/// The frame of the loads and saves. No old failure in the status history stops them.
 Status ItemOperation(DMTransaction* trans, FunctionRef<Status(DMTransaction*)> body,
                      const SourceContext& where = SourceContext::Current(), bool loading = false) {
   const auto checked = [&](DMTransaction* held) {
-    KAVRO_TRY(Util::GetStatusHistory().GetLastStatus());
     KAVRO_TRY(StillValid(held));
     return body(held);
   };

@@ -88,7 +88,6 @@ Status IDBItemHistory::EndAddCacheAndSave(DMTransaction* trans) {
 
 Status IDBItemHistory::CreateCoreIndexes() {
   return Operation(Check::kPresent, nullptr, [](DMTransaction* held) {
-    KAVRO_TRY(Util::GetStatusHistory().GetLastStatus());
     // Without IF NOT EXISTS, an index that another process has dropped can still be reported as existing.
     return Execute(held, TransactionStatement(Status::kFailed).Unrecorded(),
                    "CREATE INDEX IF NOT EXISTS idx_abmc_item_history_target_id ON abmc_item_history( target_id )");

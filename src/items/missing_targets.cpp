@@ -61,7 +61,6 @@ std::string SearchSql(size_t type_count) {
 Status IDBItemHistory::FindItemsWithMissingTargetsInItemHistoryTable(Util::TString item_types,
                                                                      std::vector<long>** out) {
   return Loading(Check::kPresent, nullptr, [&](DMTransaction* held) -> Status {
-    KAVRO_TRY(Util::GetStatusHistory().GetLastStatus());
     if (!out) return Status::GetNullPtrArg();
     const std::vector<Input> types = ParseIntegerList(item_types.view());
     if (types.empty()) return Status::GetInvalidArg();

@@ -23,6 +23,26 @@ void ExpectSame(const Conversion& conversion, const std::string& text) {
   ASSERT_STREQ(by_usual.message, by_general.message) << "'" << text << "'";
   ASSERT_EQ(usual, general) << "'" << text << "' as " << conversion.type << "(" << conversion.precision << ","
                             << conversion.scale << ")";
+  if (conversion.IsCanonical(text)) {
+    ASSERT_EQ(by_general.sqlcode, 0) << "'" << text << "' taken as stored";
+    ASSERT_EQ(general, text) << "'" << text << "' taken as stored";
+  }
+}
+
+TEST(ConversionTest, TheStoredFormsAreTakenAsTheyStand) {
+  const Conversion amount{Conversion::kNumeric, 20, 5}, whole{Conversion::kNumeric, 12, 0};
+  const Conversion date{Conversion::kDate};
+  for (const char* text : {"12.50000", "0.00000", "-3.25000", "0.00001", "999999999999999.99999"}) {
+    EXPECT_TRUE(amount.IsCanonical(text)) << text;
+  }
+  for (const char* text : {"-0.00000", "012.50000", "12.5", "+1.00000", "1.000000", ".50000", "12.50000 "}) {
+    EXPECT_FALSE(amount.IsCanonical(text)) << text;
+  }
+  EXPECT_TRUE(whole.IsCanonical("120"));
+  EXPECT_FALSE(whole.IsCanonical("120."));
+  EXPECT_FALSE(whole.IsCanonical("1234567890123"));
+  EXPECT_TRUE(date.IsCanonical("2020/02/29"));
+  for (const char* text : {"2021/02/29", "2021-03-04", "2021/3/04", "0000/01/01"}) EXPECT_FALSE(date.IsCanonical(text));
 }
 
 TEST(ConversionTest, TheShortWayAgreesWithTheGeneralOneAtTheEdges) {

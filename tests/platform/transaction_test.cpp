@@ -2,6 +2,7 @@
 #include <kavro/platform/esql.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <new>
 #include <utility>
@@ -267,6 +268,22 @@ TEST_F(TransactionTest, AHelperBorrowsATransactionOnlyWhenAskedTo) {
   Close();
   EXPECT_EQ(Helper().GetTransaction(), nullptr);
   EXPECT_TRUE(LastStatus().Failed());
+}
+
+TEST_F(TransactionTest, StampsRiseAcrossTheSecondsOfALevel) {
+  ASSERT_EQ(trans->BeginTransaction(), 0);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1100);
+  for (long id = 1; std::chrono::steady_clock::now() < until; ++id) ASSERT_OK(Add(id));
+  ASSERT_EQ(trans->Commit(), 0);
+
+  EXPECT_EQ(Sql("SELECT count(*) FROM abmc_class WHERE db_modified_tms NOT GLOB "
+                "'[12][0-9][0-9][0-9][01][0-9][0-3][0-9][0-2][0-9][0-5][0-9][0-5][0-9].[0-9][0-9][0-9]'"),
+            "0");
+  EXPECT_EQ(Sql("SELECT count(*) FROM abmc_class a JOIN abmc_class b ON b.class_id = a.class_id + 1 "
+                "WHERE b.db_modified_tms < a.db_modified_tms"),
+            "0");
+  EXPECT_EQ(Sql("SELECT count(DISTINCT substr(db_modified_tms, 1, 14)) > 1 FROM abmc_class"), "1");
+  EXPECT_EQ(Sql("SELECT max(db_modified_tms) = (SELECT clock FROM kavro_file) FROM abmc_class"), "1");
 }
 
 }  // namespace
