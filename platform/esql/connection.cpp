@@ -216,10 +216,14 @@ long Connection::BindMembers(const Statement& statement, size_t first, std::span
     std::memcpy(&number, member, sizeof(number));
     return number;
   };
+  sqlite3_stmt* handle = statement->handle.get();
+  const std::vector<std::optional<Conversion>>& casts = statement->casts;
   for (size_t i = 0; i < members.size() && sqlcode == 0; ++i) {
     const Member& member = members[i];
     char* data = row + member.offset;
     const size_t index = first + i;
+    const int at = static_cast<int>(index + 1);
+    int result = SQLITE_OK;
     switch (member.type) {
       case sqlvar::kLong:
       case sqlvar::kInt:
@@ -227,20 +231,28 @@ long Connection::BindMembers(const Statement& statement, size_t first, std::span
         const long number = member.type == sqlvar::kLong  ? read(data, 0L)
                             : member.type == sqlvar::kInt ? long{read(data, 0)}
                                                           : long{read(data, short{0})};
-        member.null_when_blank&& number == 0 ? BindNull(statement, index) : BindInteger(statement, index, number);
+        if (member.null_when_blank && number == 0) {
+          result = sqlite3_bind_null(handle, at);
+        } else if (std::in_range<int>(number)) {
+          result = sqlite3_bind_int64(handle, at, number);
+        } else {
+          BindInteger(statement, index, number);
+        }
         break;
       }
       case sqlvar::kFloat: {
         const float number = read(data, 0.0F);
-        member.null_when_blank&& number == 0 ? BindNull(statement, index)
-                                             : BindParameter(statement, index, Input(number), copy);
+        result = member.null_when_blank && number == 0 ? sqlite3_bind_null(handle, at)
+                                                       : sqlite3_bind_double(handle, at, number);
         break;
       }
       case sqlvar::kBinary: {
         const std::string_view all(data, member.size);
-        member.null_when_blank&& all.find_first_not_of('\0') == std::string_view::npos
-            ? BindNull(statement, index)
-            : BindBytes(statement, index, all, Input::kBinary, copy);
+        if (member.null_when_blank && all.find_first_not_of('\0') == std::string_view::npos) {
+          result = sqlite3_bind_null(handle, at);
+        } else {
+          BindBytes(statement, index, all, Input::kBinary, copy);
+        }
         break;
       }
       default: {
@@ -251,10 +263,17 @@ long Connection::BindMembers(const Statement& statement, size_t first, std::span
           DBTrim(data);
           length = *data ? strnlen(data, member.size) : 0;
         }
-        member.null_when_blank&& length == 0 ? BindNull(statement, index)
-                                             : BindBytes(statement, index, {data, length}, Input::kText, copy);
+        if (member.null_when_blank && length == 0) {
+          result = sqlite3_bind_null(handle, at);
+        } else if (length > 0 && index < casts.size() && casts[index]) {
+          BindBytes(statement, index, {data, length}, Input::kText, copy);
+        } else {
+          result = sqlite3_bind_text(handle, at, length > 0 ? data : "", static_cast<int>(length),
+                                     copy ? SQLITE_TRANSIENT : SQLITE_STATIC);
+        }
       }
     }
+    if (result != SQLITE_OK) FailWith(result);
   }
   return sqlcode;
 }

@@ -12,13 +12,11 @@
 #include <type_traits>
 
 /// Type Get<Stem>() const; void Set<Stem>(Type)
-#define KAVRO_NUMBER(Type, Stem, field, ...)              \
-  Type Get##Stem() const { return field; }                \
-  void Set##Stem(Type value) {                            \
-    static_assert(std::is_same_v<Type, decltype(field)>); \
-    kavro::Raise(*this __VA_OPT__(, ) __VA_ARGS__);       \
-    this->NoteSet(&(field), sizeof(field));               \
-    (field) = value;                                      \
+#define KAVRO_NUMBER(Type, Stem, field, ...)                                    \
+  Type Get##Stem() const { return field; }                                      \
+  void Set##Stem(Type value) {                                                  \
+    static_assert(std::is_same_v<Type, decltype(field)>);                       \
+    kavro::SetBytes(*this, &(field), &value, sizeof(field) __VA_OPT__(, &) __VA_ARGS__); \
   }
 
 /// long Get<Stem>(char* out) const
@@ -26,21 +24,17 @@
   long Get##Stem(char* out) const { return DMDatabase::CopyData(out, field, sizeof(field)); }
 
 /// long Get<Stem>(char* out) const; long Set<Stem>(const char*)
-#define KAVRO_TEXT(Stem, field, ...)                                                                     \
-  KAVRO_READ_ONLY_TEXT(Stem, field)                                                                      \
-  long Set##Stem(const char* text) {                                                                     \
-    kavro::Raise(*this __VA_OPT__(, ) __VA_ARGS__);                                                      \
-    return kavro::Stored(*this, field, sizeof(field), DMDatabase::CopyData(field, text, sizeof(field))); \
+#define KAVRO_TEXT(Stem, field, ...)                                                    \
+  KAVRO_READ_ONLY_TEXT(Stem, field)                                                     \
+  long Set##Stem(const char* text) {                                                    \
+    return kavro::SetText(*this, field, sizeof(field), text __VA_OPT__(, &) __VA_ARGS__); \
   }
 
 /// As KAVRO_TEXT, with a setter that trims.
-#define KAVRO_TRIMMED_TEXT(Stem, field, ...)                                                                           \
-  KAVRO_READ_ONLY_TEXT(Stem, field)                                                                                    \
-  long Set##Stem(const char* text) {                                                                                   \
-    kavro::Raise(*this __VA_OPT__(, ) __VA_ARGS__);                                                                    \
-    const long refusal = kavro::Stored(*this, field, sizeof(field), DMDatabase::CopyData(field, text, sizeof(field))); \
-    DBTrim(field);                                                                                                     \
-    return refusal;                                                                                                    \
+#define KAVRO_TRIMMED_TEXT(Stem, field, ...)                                                   \
+  KAVRO_READ_ONLY_TEXT(Stem, field)                                                            \
+  long Set##Stem(const char* text) {                                                           \
+    return kavro::SetTrimmedText(*this, field, sizeof(field), text __VA_OPT__(, &) __VA_ARGS__); \
   }
 
 /// const char* Get<Stem>() const: the field itself, beside one of the above.
@@ -71,6 +65,13 @@ void Raise(DMDatabase& object, Flags&... flags) {
   (object.NoteRaised(&flags), ...);
   (flags.Raise(), ...);
 }
+
+/// The bodies of the setters above: one copy serves every field, so that a list's fill runs little code for many
+/// columns. Each raises `flag`, when it is given, also when the text is refused.
+KAVRO_API void SetBytes(DMDatabase& object, void* field, const void* value, size_t size, ChangeFlag* flag = nullptr);
+KAVRO_API long SetText(DMDatabase& object, char* field, unsigned size, const char* text, ChangeFlag* flag = nullptr);
+KAVRO_API long SetTrimmedText(DMDatabase& object, char* field, unsigned size, const char* text,
+                              ChangeFlag* flag = nullptr);
 
 /// The raw flag describes the text in the field, so it changes only with it.
 /// What a text setter answers: the refusal of the copy, and when there is none the object notes the field.
