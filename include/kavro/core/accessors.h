@@ -12,11 +12,13 @@
 #include <type_traits>
 
 /// Type Get<Stem>() const; void Set<Stem>(Type)
-#define KAVRO_NUMBER(Type, Stem, field, ...)                                    \
-  Type Get##Stem() const { return field; }                                      \
-  void Set##Stem(Type value) {                                                  \
-    static_assert(std::is_same_v<Type, decltype(field)>);                       \
-    kavro::SetBytes(*this, &(field), &value, sizeof(field) __VA_OPT__(, &) __VA_ARGS__); \
+#define KAVRO_NUMBER(Type, Stem, field, ...)              \
+  Type Get##Stem() const { return field; }                \
+  void Set##Stem(Type value) {                            \
+    static_assert(std::is_same_v<Type, decltype(field)>); \
+    kavro::Raise(*this __VA_OPT__(, ) __VA_ARGS__);       \
+    this->NoteSet(&(field), sizeof(field));               \
+    (field) = value;                                      \
   }
 
 /// long Get<Stem>(char* out) const
@@ -66,9 +68,8 @@ void Raise(DMDatabase& object, Flags&... flags) {
   (flags.Raise(), ...);
 }
 
-/// The bodies of the setters above: one copy serves every field, so that a list's fill runs little code for many
-/// columns. Each raises `flag`, when it is given, also when the text is refused.
-KAVRO_API void SetBytes(DMDatabase& object, void* field, const void* value, size_t size, ChangeFlag* flag = nullptr);
+/// The bodies of the text setters above: one copy serves every field, so that a list's fill runs little code for its
+/// many columns. Each raises `flag`, when it is given, also when the text is refused.
 KAVRO_API long SetText(DMDatabase& object, char* field, unsigned size, const char* text, ChangeFlag* flag = nullptr);
 KAVRO_API long SetTrimmedText(DMDatabase& object, char* field, unsigned size, const char* text,
                               ChangeFlag* flag = nullptr);
