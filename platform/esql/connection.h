@@ -209,7 +209,7 @@ class Connection : public SQLCA {
 
   Time clock_{};  // the latest time that this connection has stamped a row with
   std::string clock_text_;
-  Time clock_text_time_{};  // what clock_text_ shows
+  Time clock_text_time_{};      // what clock_text_ shows
   bool clock_pending_ = false;  // the open transaction has stamped rows, and the file's clock lags behind
   bool stamp_taken_ = false;    // a load has seen this very time
   char stored_clock_[DBMgr::kStampSize] = "";  // the file's clock, while it lags behind

@@ -1,8 +1,8 @@
 #include "esql/conversion.h"
 
-#include <algorithm>
-
 #include <kavro/platform/esql.h>
+
+#include <algorithm>
 
 #include "esql/calendar.h"
 #include "esql/decimal.h"

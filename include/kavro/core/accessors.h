@@ -26,16 +26,16 @@
   long Get##Stem(char* out) const { return DMDatabase::CopyData(out, field, sizeof(field)); }
 
 /// long Get<Stem>(char* out) const; long Set<Stem>(const char*)
-#define KAVRO_TEXT(Stem, field, ...)                                                    \
-  KAVRO_READ_ONLY_TEXT(Stem, field)                                                     \
-  long Set##Stem(const char* text) {                                                    \
+#define KAVRO_TEXT(Stem, field, ...)                                                      \
+  KAVRO_READ_ONLY_TEXT(Stem, field)                                                       \
+  long Set##Stem(const char* text) {                                                      \
     return kavro::SetText(*this, field, sizeof(field), text __VA_OPT__(, &) __VA_ARGS__); \
   }
 
 /// As KAVRO_TEXT, with a setter that trims.
-#define KAVRO_TRIMMED_TEXT(Stem, field, ...)                                                   \
-  KAVRO_READ_ONLY_TEXT(Stem, field)                                                            \
-  long Set##Stem(const char* text) {                                                           \
+#define KAVRO_TRIMMED_TEXT(Stem, field, ...)                                                     \
+  KAVRO_READ_ONLY_TEXT(Stem, field)                                                              \
+  long Set##Stem(const char* text) {                                                             \
     return kavro::SetTrimmedText(*this, field, sizeof(field), text __VA_OPT__(, &) __VA_ARGS__); \
   }
 
