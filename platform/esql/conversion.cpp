@@ -43,7 +43,7 @@ Refusal Conversion::Apply(std::string_view text, std::string& canonical) const {
 
 bool Conversion::IsCanonical(std::string_view text) const {
   if (type == kDate) {
-    return text.size() == 10 && text[4] == '/' && text[7] == '/' && DigitsAt(text, 0, 4) >= 0 &&
+    return text.size() == 10 && text[4] == '/' && text[7] == '/' &&
            IsInCalendar(DigitsAt(text, 0, 4), DigitsAt(text, 5, 2), DigitsAt(text, 8, 2));
   }
   if (type != kNumeric || text.empty() || text.size() > kLongestAmount) return false;

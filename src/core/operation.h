@@ -38,7 +38,8 @@ enum class Check {
 
 /// Runs `body` with the checked transaction and reports the outcome. When the outermost operation fails, the change
 /// flags that were lowered within it are up again. With no level open, the outermost one is a unit that holds the
-/// write lock from its first statement on.
+/// write lock from its first statement on. Given a transaction within an operation, it is a step of that one, which
+/// checks the transaction and leaves the report to the outermost.
 Status Operation(Check check, DMTransaction* trans, FunctionRef<Status(DMTransaction*)> body,
                  const SourceContext& where = SourceContext::Current());
 
