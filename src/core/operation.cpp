@@ -36,7 +36,8 @@ void EndChanges(bool undo) {
   changes.clear();
 }
 
-Status WithoutExceptions(FunctionRef<Status()> body) {
+template <class Body>
+Status WithoutExceptions(const Body& body) {
   try {
     return body();
   } catch (const std::bad_alloc&) {
@@ -179,13 +180,7 @@ Status Step(Check check, DMTransaction* trans, FunctionRef<Status(DMTransaction*
   if (check != Check::kPresent) {
     KAVRO_TRY(StillValid(trans, check == Check::kChild ? kBadConnection : kTransactionFailure));
   }
-  try {
-    return body(trans);
-  } catch (const std::bad_alloc&) {
-    return Status::GetAllocFailed();
-  } catch (...) {
-    return Status::GetFailed();
-  }
+  return WithoutExceptions([&] { return body(trans); });
 }
 
 Status Checked(Check check, DMTransaction* trans, FunctionRef<Status(DMTransaction*)> body) {
