@@ -215,6 +215,109 @@ TEST_F(PayrollItemTest, AnUnreadableTaxRecordEndsTheWalkAndAnAbsentOneDoesNot) {
   EXPECT_OK(LastStatus());
 }
 
+/// A statement of a loaded item's Update that fails, and what comes of it.
+struct UpdateFault {
+  const char* statement;  ///< "INSERT", "UPDATE" or "DELETE" on the table, or "SELECT" of its abm id
+  const char* table;
+  const char* when;
+  /// Run on the stored item before it is loaded, so that the Update takes the way that meets the statement.
+  const char* before;
+  enum Change { kEdited, kDeleted, kUntaxed } change;
+  long code;
+};
+
+TEST_F(PayrollItemTest, UpdateFailsAndStoresNothingWhereverAStatementFails) {
+  constexpr const char* kTax = "es_payroll_item_tax";
+  constexpr const char* kRates = "es_payroll_item_tax_rate_hist";
+  constexpr const char* kNoTax = "DELETE FROM es_payroll_item_tax";
+  constexpr const char* kNoRates = "DELETE FROM es_payroll_item_tax_rate_hist";
+  constexpr const char* kNothingTaxed = "DELETE FROM es_payroll_item_tax; DELETE FROM es_payroll_item_tax_rate_hist";
+  constexpr const char* kOnlyRate0 = "DELETE FROM es_payroll_item_tax_rate_hist WHERE position > 0";
+  using enum UpdateFault::Change;
+  const UpdateFault faults[] = {
+      {"SELECT", "es_payroll_item", "payroll_item_id = 1", "", kEdited, -6024},
+      {"UPDATE", "es_payroll_item", "1", "", kEdited, -6025},
+      {"UPDATE", "es_payroll_item", "1", "", kDeleted, -6025},
+      {"UPDATE", kTax, "1", "", kEdited, -6025},
+      {"UPDATE", kTax, "1", "", kUntaxed, -6025},
+      {"INSERT", kTax, "1", kNoTax, kEdited, -6023},
+      {"UPDATE", kRates, "old.position = 0", "", kEdited, -6025},
+      {"UPDATE", kRates, "old.position = 1", "", kEdited, -6025},
+      {"UPDATE", kRates, "old.position = 2", "", kEdited, -6025},
+      {"UPDATE", kRates, "old.position = 3", "", kEdited, -6025},
+      {"UPDATE", kRates, "old.position = 3", "", kUntaxed, -6025},
+      {"INSERT", kRates, "new.position = 0", kNoRates, kEdited, -6023},
+      {"INSERT", kRates, "new.position = 1", kOnlyRate0, kEdited, -6023},
+      {"INSERT", kRates, "new.position = 2", kNoRates, kEdited, -6023},
+      {"INSERT", kRates, "new.position = 3", kNoRates, kEdited, -6023},
+      {"INSERT", kRates, "new.position = 3", kNothingTaxed, kEdited, -6023},
+      {"DELETE", kTax, "1", "", kDeleted, -6026},
+      {"DELETE", kRates, "1", "", kDeleted, -6026},
+      {"DELETE", kRates, "1", kNoTax, kDeleted, -6026},
+  };
+  const auto stored = [&] {
+    return Sql("SELECT * FROM es_payroll_item") + "\n" + Sql("SELECT * FROM es_payroll_item_tax") + "\n" +
+           Sql("SELECT * FROM es_payroll_item_tax_rate_hist ORDER BY payroll_item_id, position");
+  };
+
+  for (const UpdateFault& fault : faults) {
+    for (const bool struck : {false, true}) {
+      for (const bool within_level : {false, true}) {
+        SCOPED_TRACE(testing::Message() << fault.statement << " " << fault.table << " " << fault.when << " after \""
+                                        << fault.before << "\", change " << fault.change << (struck ? "" : ", unstruck")
+                                        << (within_level ? ", within a level" : ""));
+        Sql("DELETE FROM es_payroll_item; DELETE FROM es_payroll_item_tax; DELETE FROM es_payroll_item_tax_rate_hist");
+        Record old = Taxed(1);
+        FillTax(old);
+        old.SetName("old");
+        ASSERT_OK(old.Add(trans));
+        Sql(fault.before);
+
+        Record item;
+        ASSERT_TRUE(item.Load(1, trans).Succeeded());
+        item.SetName("new");
+        item.SetDbHasTaxData(fault.change != kUntaxed);
+        item.SetIsDeleted(fault.change == kDeleted);
+        KAVROPayrollItemTax& tax = item.GetTax();
+        tax.SetState(9);
+        tax.SetDbHasTaxRateHistData(1);
+        for (KAVROPayrollItemTaxRateHist& rate : tax.GetRateHistory()) {
+          rate.SetTaxRatePct("7.00000");
+          rate.SetSunsetDate("2031-12-31");
+        }
+
+        const std::string before = stored();
+        if (struck && std::string_view(fault.statement) == "SELECT") {
+          FailReading(fault.table, "payroll_item_abm_id", fault.when);
+        } else if (struck) {
+          FailOn(fault.statement, fault.table, fault.when);
+        }
+        log.clear();
+        if (within_level) {
+          ASSERT_EQ(trans->BeginTransaction(), 0);
+        }
+        const Util::Status status = item.Update(trans);
+        if (within_level) {
+          EXPECT_EQ(trans->Rollback(), 0);
+        }
+        Heal();
+
+        if (!struck) {
+          // The way that the fault takes is one that writes.
+          EXPECT_TRUE(status.Succeeded() && !kavro::IsNoRecord(status)) << status.GetStatusCode();
+          if (!within_level) {
+            EXPECT_NE(stored(), before);
+          }
+          continue;
+        }
+        EXPECT_CODE(fault.code, status);
+        EXPECT_TRUE(Logged(std::string_view(fault.statement) == "SELECT" ? "integer overflow" : "injected fault"));
+        EXPECT_EQ(stored(), before);
+      }
+    }
+  }
+}
+
 TEST_F(PayrollItemTest, ALongMultiplierIsDroppedAndALongNameEndsTheWalk) {
   Sql("INSERT INTO es_payroll_item (payroll_item_id, name, overtime_multiplier_qnty) VALUES "
       "(1, 'a', '1.50000'), (2, 'b', printf('%.22c', '9')), (3, printf('%.32c', 'c'), NULL), (4, 'd', NULL)");
