@@ -322,21 +322,21 @@ long Connection::Step(const Statement& statement) {
 }
 
 long Connection::Fetch(const Statement& statement, const Outputs& outputs) {
-  if (Step(statement) == 0 && Stage(statement, outputs) == 0) Deliver(outputs);
+  if (Step(statement) == 0 && Stage(statement, outputs, /*keep=*/false) == 0) Deliver(outputs);
   return sqlcode;
 }
 
 long Connection::Execute(const Statement& statement, const Outputs& outputs) {
   if (Step(statement) < 0) return sqlcode;
   if (outputs.empty()) return sqlcode = statement->seeks_rows && sqlite3_changes(db_) == 0 ? kNotFound : 0;
-  if (sqlcode == kNotFound || Stage(statement, outputs) < 0 || Step(statement) < 0) return sqlcode;
+  if (sqlcode == kNotFound || Stage(statement, outputs, /*keep=*/true) < 0 || Step(statement) < 0) return sqlcode;
   if (sqlcode != kNotFound) return Fail(kSeveralRows, "the query meets more than one row");
   Deliver(outputs);
   return sqlcode = 0;
 }
 
 /// Takes the current row out of SQLite and checks that it fits, without touching the outputs' places.
-long Connection::Stage(const Statement& statement, const Outputs& outputs) {
+long Connection::Stage(const Statement& statement, const Outputs& outputs, bool keep) {
   staged_.resize(outputs.size());
   staged_bytes_.clear();
   for (size_t i = 0; i < outputs.size(); ++i) {
@@ -360,16 +360,19 @@ long Connection::Stage(const Statement& statement, const Outputs& outputs) {
       staged.offset = staged_bytes_.size();
       staged.size = static_cast<size_t>(sqlite3_value_bytes(value));
       if (!bytes && staged.size > 0) return FailWith(SQLITE_NOMEM);
+      bool own = keep || output == sqlvar::kVarchar;
       constexpr Conversion kDate{Conversion::kDate};
       if (outputs.date(i) && staged.size > 0 && !kDate.IsCanonical({static_cast<const char*>(bytes), staged.size})) {
         const Refusal refusal = kDate.Apply({static_cast<const char*>(bytes), staged.size}, staged_date_);
         if (refusal.sqlcode != 0) return Fail(refusal.sqlcode, refusal.message);
         bytes = staged_date_.data();
         staged.size = staged_date_.size();
+        own = true;
       }
       if (output == sqlvar::kString && outputs.fetched()) staged.size = std::min(staged.size, outputs.room(i) - 1);
       fits = output == sqlvar::kVarchar || staged.size + (output == sqlvar::kString) <= outputs.room(i);
-      if (fits && bytes) staged_bytes_.append(static_cast<const char*>(bytes), staged.size);
+      staged.bytes = own ? nullptr : static_cast<const char*>(bytes);
+      if (fits && own && bytes) staged_bytes_.append(static_cast<const char*>(bytes), staged.size);
     }
     if (!fits) return Fail(kOutOfRange, "a stored value does not fit its field");
   }
@@ -403,7 +406,8 @@ void Connection::Deliver(const Outputs& outputs) {
         static_cast<char*>(data)[staged.size] = '\0';
         [[fallthrough]];
       case sqlvar::kBinary:
-        std::memcpy(data, &staged_bytes_[staged.offset], staged.size);
+        if (staged.size > 0)
+          std::memcpy(data, staged.bytes ? staged.bytes : &staged_bytes_[staged.offset], staged.size);
         break;
       case sqlvar::kVarchar:
         outputs.Point(i, &staged_bytes_[staged.offset], staged.size);

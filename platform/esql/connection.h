@@ -152,11 +152,13 @@ class Connection : public SQLCA {
       return hash(sql.substr(0, end)) * 31 + hash(sql.substr(sql.size() - end)) + sql.size();
     }
   };
-  /// A value of the row that was read last.
+  /// A value of the row that was read last. Its bytes are SQLite's while the row is, or else lie at `offset` in
+  /// staged_bytes_.
   struct Staged {
     bool is_null;
     long integer;
     double real;
+    const char* bytes;
     size_t offset;
     size_t size;
   };
@@ -172,7 +174,8 @@ class Connection : public SQLCA {
 
   Statement Prepare(std::string_view sql, HeldStatement* held);
   long Execute(const Statement& statement, const Outputs& outputs);
-  long Stage(const Statement& statement, const Outputs& outputs);
+  /// With `keep`, the bytes are copied, for outputs that are delivered after the row has gone.
+  long Stage(const Statement& statement, const Outputs& outputs, bool keep);
   void Deliver(const Outputs& outputs);
   long FailWith(int result);
   /// The SQLCODE after a bind that answered `result`.
