@@ -122,9 +122,16 @@ void TableBase::Build() {
       select_.columns.push_back(i);
     }
   }
+  key_members_.clear();
   for (const size_t key : keys_) {
-    Append(filter, " AND ", std::string(columns_[key].name) + " = ?");
+    const Column& column = columns_[key];
+    Append(filter, " AND ", std::string(column.name) + " = ?");
     update_.columns.push_back(key);
+    key_members_.push_back({.type = column.type,
+                            .offset = column.offset,
+                            .size = column.size,
+                            .null_when_blank = (column.null_in & Column::kLookup) != 0,
+                            .trimmed = false});
   }
   if (!condition_.empty()) Append(filter, " AND ", condition_);
 
@@ -162,7 +169,7 @@ void TableBase::PlanWrite(Plan& plan, Column::Use use) const {
   }
   for (size_t i = 0; i < columns_.size(); ++i) {
     if (is_trimmed(columns_[i]) && std::ranges::find(plan.columns, i) == plan.columns.end()) {
-      plan.trimmed_apart.push_back(i);
+      plan.trimmed_apart.push_back(columns_[i].offset);
     }
   }
 }
@@ -229,7 +236,7 @@ Status TableBase::Delete(Keys keys, DMTransaction* trans, const SourceContext& w
 
 Status TableBase::SetKeys(void* row, std::span<const Input> keys) const {
   for (size_t i = 0; i < keys.size(); ++i) {
-    const Column& column = columns_[keys_.at(i)];
+    const ESQL::Member& column = key_members_.at(i);
     const Input& key = keys[i];
     char* member = static_cast<char*>(row) + column.offset;
     if (key.type == Input::kNull) return Status::GetNullPtrArg();
@@ -282,8 +289,8 @@ bool TableBase::TrimUnbound(Write write, void* row) const {
     TrimFields(row);
     return false;
   }
-  for (const size_t index : (write == Write::kInsert ? insert_ : update_).trimmed_apart) {
-    DBTrim(static_cast<char*>(row) + columns_[index].offset);
+  for (const size_t offset : (write == Write::kInsert ? insert_ : update_).trimmed_apart) {
+    DBTrim(static_cast<char*>(row) + offset);
   }
   return true;
 }
@@ -345,11 +352,7 @@ std::vector<Input> TableBase::KeysOf(const void* row) const {
 }
 
 void TableBase::BindKeys(ESQL::Binding& binding, const void* row) const {
-  for (const size_t key : keys_) {
-    const Column& column = columns_[key];
-    binding.Bind(
-        WithNullRule(column, Column::kLookup, MemberValue(column, static_cast<const char*>(row) + column.offset)));
-  }
+  binding.Members(key_members_, const_cast<char*>(static_cast<const char*>(row)), /*trim=*/false);  // reads it only
 }
 
 void TableBase::AddPlaces(unsigned row, const std::vector<size_t>& columns, std::vector<ESQL::Place>& places) const {

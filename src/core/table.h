@@ -100,7 +100,7 @@ class TableBase {
     /// What a write binds straight from the row, NULL rule and trim folded in, and the members that a rule adjusts.
     std::vector<ESQL::Member> members{};
     std::vector<Adjusted> adjusted{};
-    /// The trimmed columns that a write which trims as it binds does not bind.
+    /// Where the trimmed texts lie that a write which trims as it binds does not bind.
     std::vector<size_t> trimmed_apart{};
     /// Where a read delivers each column, a date in the file's form.
     std::vector<ESQL::Place> places{};
@@ -125,6 +125,8 @@ class TableBase {
   std::vector<Column> columns_;
   std::string condition_;
   std::vector<size_t> keys_;
+  /// The keys as a lookup binds them and SetKeys sets them, so that neither reads the columns.
+  std::vector<ESQL::Member> key_members_;
   /// Whether a rule of a column may read what another column holds, so that the row is trimmed before any is bound.
   bool trims_apart_ = false;
   /// Where the texts that a trim trims lie.
