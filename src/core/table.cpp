@@ -101,7 +101,7 @@ void TableBase::Narrow(ColumnNames names) {
 }
 
 void TableBase::Build() {
-  select_ = load_ = insert_ = update_ = {};
+  select_ = load_ = insert_ = update_ = delete_ = {};
   std::string selected, inserted, values, assignments, filter;
   for (size_t i = 0; i < columns_.size(); ++i) {
     const Column& column = columns_[i];
@@ -140,7 +140,7 @@ void TableBase::Build() {
   select_.sql = "SELECT " + selected + " FROM " + table + where;
   insert_.sql = "INSERT INTO " + table + " (" + inserted + ") VALUES (" + values + ")";
   update_.sql = "UPDATE " + table + " SET " + assignments + where;
-  delete_ = "DELETE FROM " + table + where;
+  delete_.sql = "DELETE FROM " + table + where;
   trims_apart_ = std::ranges::any_of(columns_, [](const Column& column) { return bool(column.adjust); });
   trimmed_.clear();
   for (const Column& column : columns_) {
@@ -328,7 +328,10 @@ Status TableBase::DBDeleteByKey(Keys keys, DMTransaction* trans, const SourceCon
 }
 
 Status TableBase::DeleteWhere(std::span<const Input> keys, DMTransaction* trans, const SourceContext& where) const {
-  return Execute(trans, codes_.remove, delete_, keys, std::span<Output>(), where);
+  const auto bind = [&](ESQL::Binding& binding) {
+    for (const Input& key : keys) binding.Bind(key);
+  };
+  return ExecuteHeld(trans, codes_.remove, delete_.held, delete_.sql, bind, std::span<Output>(), where);
 }
 
 Status TableBase::ForEach(void* row, Keys keys, DMTransaction* trans, FunctionRef<Status()> on_row,

@@ -136,7 +136,7 @@ class TableBase {
   Plan load_;
   Plan insert_;
   Plan update_;
-  std::string delete_;
+  Plan delete_;
 };
 
 template <class Row>
