@@ -217,7 +217,6 @@ long Connection::BindMembers(const Statement& statement, size_t first, std::span
     return number;
   };
   sqlite3_stmt* handle = statement->handle.get();
-  const std::vector<std::optional<Conversion>>& casts = statement->casts;
   for (size_t i = 0; i < members.size() && sqlcode == 0; ++i) {
     const Member& member = members[i];
     char* data = row + member.offset;
@@ -265,7 +264,7 @@ long Connection::BindMembers(const Statement& statement, size_t first, std::span
         }
         if (member.null_when_blank && length == 0) {
           result = sqlite3_bind_null(handle, at);
-        } else if (length > 0 && index < casts.size() && casts[index]) {
+        } else if (length > 0 && member.cast) {
           BindBytes(statement, index, {data, length}, Input::kText, copy);
         } else {
           result = sqlite3_bind_text(handle, at, length > 0 ? data : "", static_cast<int>(length),

@@ -9,6 +9,13 @@
 namespace kavro {
 namespace {
 
+/// A member's offset and size as a plan holds them, in a few bytes.
+template <class Narrow>
+Narrow Packed(size_t value) {
+  if (!std::in_range<Narrow>(value)) throw std::logic_error("a member lies beyond what a plan holds");
+  return static_cast<Narrow>(value);
+}
+
 void Append(std::string& list, std::string_view separator, std::string_view item) {
   list.append(list.empty() ? "" : separator).append(item);
 }
@@ -128,10 +135,11 @@ void TableBase::Build() {
     Append(filter, " AND ", std::string(column.name) + " = ?");
     update_.columns.push_back(key);
     key_members_.push_back({.type = column.type,
-                            .offset = column.offset,
-                            .size = column.size,
                             .null_when_blank = (column.null_in & Column::kLookup) != 0,
-                            .trimmed = false});
+                            .trimmed = false,
+                            .cast = false,
+                            .size = Packed<unsigned short>(column.size),
+                            .offset = Packed<unsigned>(column.offset)});
   }
   if (!condition_.empty()) Append(filter, " AND ", condition_);
 
@@ -162,10 +170,11 @@ void TableBase::PlanWrite(Plan& plan, Column::Use use) const {
     const Column& column = columns_[index];
     if (column.adjust) plan.adjusted.push_back({.at = plan.members.size(), .column = index});
     plan.members.push_back({.type = column.type,
-                            .offset = column.offset,
-                            .size = column.size,
                             .null_when_blank = (column.null_in & use) != 0,
-                            .trimmed = is_trimmed(column)});
+                            .trimmed = is_trimmed(column),
+                            .cast = WriteExpression(column).starts_with("CAST("),
+                            .size = Packed<unsigned short>(column.size),
+                            .offset = Packed<unsigned>(column.offset)});
   }
   for (size_t i = 0; i < columns_.size(); ++i) {
     if (is_trimmed(columns_[i]) && std::ranges::find(plan.columns, i) == plan.columns.end()) {
@@ -362,10 +371,10 @@ void TableBase::AddPlaces(unsigned row, const std::vector<size_t>& columns, std:
   for (const size_t index : columns) {
     const Column& column = columns_[index];
     places.push_back({.type = column.type,
-                      .row = row,
-                      .offset = column.offset,
-                      .size = column.size,
-                      .date = column.form == Column::kDate && column.type == Output::kString});
+                      .date = column.form == Column::kDate && column.type == Output::kString,
+                      .row = Packed<unsigned char>(row),
+                      .size = Packed<unsigned short>(column.size),
+                      .offset = Packed<unsigned>(column.offset)});
   }
 }
 

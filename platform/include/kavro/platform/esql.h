@@ -91,24 +91,27 @@ struct sqlvar {
 
 /// Where a result column goes in one of the rows that a run is given: at an offset of it. As a sqlvar of that type,
 /// size and place; a kVarchar has none.
+/// Eight bytes, so that a statement's places share few cache lines.
 struct Place {
-  sqlvar::Type type;
-  unsigned row;
-  size_t offset;
-  size_t size;
+  sqlvar::Type type : 8;
   /// A kString that holds a date, delivered as DATEFORMAT(x, 'yyyy/mm/dd') gives it.
-  bool date = false;
+  bool date : 1 = false;
+  unsigned char row;
+  unsigned short size;
+  unsigned offset;
 };
 
 /// A member of a row that a write binds straight from the row: a number, a float, bytes or a NUL-terminated text of
-/// `size` bytes at most, at its offset; NULL when blank, with `null_when_blank`.
+/// `size` bytes at most, at its offset; NULL when blank, with `null_when_blank`. Eight bytes, as a Place.
 struct Member {
-  sqlvar::Type type;
-  size_t offset;
-  size_t size;
-  bool null_when_blank;
+  sqlvar::Type type : 8;
+  bool null_when_blank : 1;
   /// A text that a write which trims as it binds trims first, in the row, as DBTrim does.
-  bool trimmed;
+  bool trimmed : 1;
+  /// The statement casts the parameter, so that its text goes through the cast's conversion.
+  bool cast : 1;
+  unsigned short size;
+  unsigned offset;
 };
 
 struct Cursor;
