@@ -150,6 +150,8 @@ void TableBase::Build() {
   update_.sql = "UPDATE " + table + " SET " + assignments + where;
   delete_.sql = "DELETE FROM " + table + where;
   trims_apart_ = std::ranges::any_of(columns_, [](const Column& column) { return bool(column.adjust); });
+  const auto abm_id = std::ranges::find(columns_, Column::kAbmId, &Column::form);
+  abm_id_ = abm_id == columns_.end() ? std::nullopt : std::optional(abm_id->offset);
   trimmed_.clear();
   for (const Column& column : columns_) {
     if (column.type == Output::kString && column.size > 0 && column.trimmed) trimmed_.push_back(column.offset);
@@ -217,9 +219,8 @@ Status TableBase::Add(void* row, DMTransaction* trans, const SourceContext& wher
 }
 
 Status TableBase::AddKeepingAbmId(void* row, DMTransaction* trans, const SourceContext& where) const {
-  const auto column = std::ranges::find(columns_, Column::kAbmId, &Column::form);
-  if (column == columns_.end()) return Add(row, trans, where);
-  char* abm_id = static_cast<char*>(row) + column->offset;
+  if (!abm_id_) return Add(row, trans, where);
+  char* abm_id = static_cast<char*>(row) + *abm_id_;
   std::array<char, DMDatabase::kAbmIdSize> before;
   std::memcpy(before.data(), abm_id, before.size());
   Status status = Add(row, trans, where);
@@ -273,9 +274,7 @@ void TableBase::TrimFields(void* row) const {
 }
 
 Status TableBase::TakeAbmId(void* row, DMTransaction* trans) const {
-  const auto column = std::ranges::find(columns_, Column::kAbmId, &Column::form);
-  return column == columns_.end() ? Status()
-                                  : DMDatabase::GetNextAbmId(static_cast<char*>(row) + column->offset, trans);
+  return abm_id_ ? DMDatabase::GetNextAbmId(static_cast<char*>(row) + *abm_id_, trans) : Status();
 }
 
 Status TableBase::DBLoad(void* row, DMTransaction* trans, const SourceContext& where) const {

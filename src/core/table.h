@@ -129,6 +129,8 @@ class TableBase {
   std::vector<ESQL::Member> key_members_;
   /// Whether a rule of a column may read what another column holds, so that the row is trimmed before any is bound.
   bool trims_apart_ = false;
+  /// Where the abm id that Add takes lies, if the table has one.
+  std::optional<size_t> abm_id_;
   /// Where the texts that a trim trims lie.
   std::vector<size_t> trimmed_{};
   /// A cursor's reads, and a single row's: the same, each held apart, so that a row's load may run within a walk.
