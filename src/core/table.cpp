@@ -129,17 +129,18 @@ void TableBase::Build() {
       select_.columns.push_back(i);
     }
   }
-  key_members_.clear();
+  if (keys_.size() > key_members_.size()) throw std::logic_error("a table has more keys than it holds");
+  key_count_ = 0;
   for (const size_t key : keys_) {
     const Column& column = columns_[key];
     Append(filter, " AND ", std::string(column.name) + " = ?");
     update_.columns.push_back(key);
-    key_members_.push_back({.type = column.type,
-                            .null_when_blank = (column.null_in & Column::kLookup) != 0,
-                            .trimmed = false,
-                            .cast = false,
-                            .size = Packed<unsigned short>(column.size),
-                            .offset = Packed<unsigned>(column.offset)});
+    key_members_[key_count_++] = ESQL::Member{.type = column.type,
+                                              .null_when_blank = (column.null_in & Column::kLookup) != 0,
+                                              .trimmed = false,
+                                              .cast = false,
+                                              .size = Packed<unsigned short>(column.size),
+                                              .offset = Packed<unsigned>(column.offset)};
   }
   if (!condition_.empty()) Append(filter, " AND ", condition_);
 
@@ -246,7 +247,8 @@ Status TableBase::Delete(Keys keys, DMTransaction* trans, const SourceContext& w
 
 Status TableBase::SetKeys(void* row, std::span<const Input> keys) const {
   for (size_t i = 0; i < keys.size(); ++i) {
-    const ESQL::Member& column = key_members_.at(i);
+    if (i >= key_count_) throw std::out_of_range("no such key");
+    const ESQL::Member& column = key_members_[i];
     const Input& key = keys[i];
     char* member = static_cast<char*>(row) + column.offset;
     if (key.type == Input::kNull) return Status::GetNullPtrArg();
@@ -363,7 +365,8 @@ std::vector<Input> TableBase::KeysOf(const void* row) const {
 }
 
 void TableBase::BindKeys(ESQL::Binding& binding, const void* row) const {
-  binding.Members(key_members_, const_cast<char*>(static_cast<const char*>(row)), /*trim=*/false);  // reads it only
+  const std::span keys = std::span(key_members_).first(key_count_);
+  binding.Members(keys, const_cast<char*>(static_cast<const char*>(row)), /*trim=*/false);  // reads it only
 }
 
 void TableBase::AddPlaces(unsigned row, const std::vector<size_t>& columns, std::vector<ESQL::Place>& places) const {

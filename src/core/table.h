@@ -1,6 +1,8 @@
 // A table: its columns and failure codes. It builds its statements once, and binds, runs and copies back for any row.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,8 +127,10 @@ class TableBase {
   std::vector<Column> columns_;
   std::string condition_;
   std::vector<size_t> keys_;
-  /// The keys as a lookup binds them and SetKeys sets them, so that neither reads the columns.
-  std::vector<ESQL::Member> key_members_;
+  /// The keys as a lookup binds them and SetKeys sets them, so that neither reads the columns. They lie in the table
+  /// itself, beside what its statements read first.
+  std::array<ESQL::Member, 4> key_members_{};
+  size_t key_count_ = 0;
   /// Whether a rule of a column may read what another column holds, so that the row is trimmed before any is bound.
   bool trims_apart_ = false;
   /// Where the abm id that Add takes lies, if the table has one.
