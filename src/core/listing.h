@@ -50,6 +50,9 @@ struct ListedShape {
   /// later rows are filled without noting, and take this.
   mutable std::vector<std::array<unsigned long long, 4>> filled{};
   mutable bool learnt = false;
+  /// What a list that empties its element for each row zeroes of it then, learnt with `filled` from a row that gave
+  /// every column: the element holds nothing else that a fill wrote, since the caller sees it only as const.
+  mutable std::optional<DMFieldPlaces::Zeroing> zeroing{};
 };
 
 struct Listing {
@@ -73,7 +76,16 @@ struct Listing {
   /// Before a list fills the element, and after, with whether the row was filled whole. What the fill's setters
   /// write counts as filled, not set.
   static void BeginFill(DMDatabase& element, const ListedShape& shape);
-  static void EndFill(DMDatabase& element, const ListedShape& shape, long id, bool whole_row);
+  /// A row that gave every column of a list that empties its element also teaches the list its Zeroing.
+  static void EndFill(DMDatabase& element, const ListedShape& shape, long id, bool whole_row, bool learns_zeroing);
+  /// Between the two: the element's Clear, which zeroes of its rows only what the list's fill writes, once the list
+  /// knows that.
+  template <class Element>
+  static void Empty(Element& element, const ListedShape& shape) {
+    element.listed_.zeroing = shape.zeroing ? &*shape.zeroing : nullptr;
+    element.Clear();
+    element.listed_.zeroing = nullptr;
+  }
 
   /// After a Load the element holds the whole record, and its parts too.
   static void Forget(DMDatabase& element);
@@ -81,7 +93,8 @@ struct Listing {
   static const ListedShape* ShapeFor(const DMDatabase& element);
   /// What a held part is told when it is made in an element from a list: it notes the caller's calls from then on.
   static DMDatabase::Listed Adopted(const ListedShape& shape, size_t index, long id) {
-    return {.places = &shape.parts[index].places(), .id = id, .at = index + 1, .part_of = &shape};
+    return {
+        .places = &shape.parts[index].places(), .id = id, .at = static_cast<unsigned>(index + 1), .part_of = &shape};
   }
   /// Tells `part`, just made in a Lazy of `owner`, what Adopted does, if `owner` is an element from a list and `part`
   /// one of the parts that its save takes.

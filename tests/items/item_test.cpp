@@ -328,6 +328,50 @@ TEST_F(ItemTest, TheWalkGoesOnPastATextThatDoesNotFit) {
             "Kit:3.00000 :3.00000");
 }
 
+TEST_F(ItemTest, EachRowOfTheListIsWhatAFreshElementReadsOfIt) {
+  // Each row follows one that wrote more, or other fields: long texts, then short, refused or NULL ones.
+  const std::vector<std::string> rows = {
+      "description = printf('%.3000c', 'x'), notes = printf('%.4095c', 'n'), purchase_description = 'pd', "
+      "name = printf('%.31c', 'a'), sales_price_amt = '123456789.12345', sale_date = '2024/03/09'",
+      "description = 'ab', notes = NULL, purchase_description = printf('%.4000c', 'p'), name = 'B', "
+      "sales_price_amt = NULL, sale_date = NULL",
+      "description = printf('%.5000c', 'x'), notes = 'n3', purchase_description = NULL, name = hex(zeroblob(16))",
+      "description = '  padded  ', notes = printf('%.2000c', ' '), purchase_description = '', location = 'L'",
+      "description = NULL, notes = NULL, purchase_description = NULL, name = NULL, location = NULL, "
+      "manufacturer_part_num = NULL",
+      "description = printf('%.4095c', 'y'), notes = 'z', purchase_description = printf('%.4096c', 'q')",
+  };
+  for (size_t i = 0; i < rows.size(); ++i) {
+    StoredGroup(static_cast<long>(i + 1));
+    Sql("UPDATE abmc_item_user SET " + rows[i] + " WHERE item_id = " + std::to_string(i + 1));
+  }
+  Sql("UPDATE abmc_item_internal SET on_hand_qnty = NULL, list_ident = printf('%.64c', 'i') WHERE item_id = 2");
+  const auto image = [](const Record& element) {
+    Record copy(element);
+    const kavro::ItemRow& row = *copy.GetElement();
+    return std::string(reinterpret_cast<const char*>(&row), sizeof row);
+  };
+  const auto images = [&] {
+    std::vector<std::string> all;
+    ItemEDIterator* iterator = nullptr;
+    ItemEditList().Load(&iterator, trans);
+    const std::unique_ptr<ItemEDIterator> owner(iterator);
+    while (const Record* element = iterator ? iterator->GetNext() : nullptr) all.push_back(image(*element));
+    return all;
+  };
+  const std::vector<std::string> walked = images();
+  ASSERT_EQ(walked.size(), rows.size());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    // With the rows before it gone, the row is the first that a new iterator's element takes.
+    Sql("DELETE FROM abmc_item_user WHERE item_id <= " + std::to_string(i) +
+        "; DELETE FROM abmc_item_internal WHERE item_id <= " + std::to_string(i));
+    const std::vector<std::string> fresh = images();
+    ASSERT_EQ(fresh.size(), rows.size() - i);
+    const auto [differs, _] = std::ranges::mismatch(walked[i], fresh.front());
+    EXPECT_EQ(differs - walked[i].begin(), static_cast<long>(walked[i].size())) << "item " << i + 1;
+  }
+}
+
 TEST_F(ItemTest, DisplayOrderAndDateConversionUseTheItemTables) {
   StoredGroup(4);
   ASSERT_OK(Record::UpdateDispIndex({{4, 9}}, trans));
