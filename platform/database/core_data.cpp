@@ -123,11 +123,13 @@ DMDatabase& DMDatabase::operator=(const DMDatabase& other) noexcept {
     listed_.stands_in = false;
   } else if (!listed_.filling) {
     listed_.whole = true;
+    listed_.zeroable = false;
   }
   return *this;
 }
 
 void DMDatabase::NoteListedSet(const void* field, size_t size, DMFieldPlaces::Kind kind, bool text) noexcept {
+  if (!listed_.filling) listed_.zeroable = false;
   const char* at = static_cast<const char*>(field);
   const char* self = reinterpret_cast<const char*>(this);
   const unsigned bit =

@@ -41,6 +41,7 @@ void Listing::EndFill(DMDatabase& element, const ListedShape& shape, long id, bo
     listed.zeroing = nullptr;
     listed.places = places;
     listed.filling = listed.whole = listed.lost = listed.stands_in = false;
+    listed.zeroable = index == 0 && shape.zeroing.has_value();
     listed.set = {};
     listed.list = nullptr;
     listed.id = id;

@@ -51,7 +51,7 @@ struct ListedShape {
   mutable std::vector<std::array<unsigned long long, 4>> filled{};
   mutable bool learnt = false;
   /// What a list that empties its element for each row zeroes of it then, learnt with `filled` from a row that gave
-  /// every column: the element holds nothing else that a fill wrote, since the caller sees it only as const.
+  /// every column. It serves only an element that is `zeroable`; any other is emptied whole.
   mutable std::optional<DMFieldPlaces::Zeroing> zeroing{};
 };
 
@@ -82,7 +82,8 @@ struct Listing {
   /// knows that.
   template <class Element>
   static void Empty(Element& element, const ListedShape& shape) {
-    element.listed_.zeroing = shape.zeroing ? &*shape.zeroing : nullptr;
+    const bool zeroable = shape.zeroing && element.listed_.zeroable && element.listed_.list == &shape;
+    element.listed_.zeroing = zeroable ? &*shape.zeroing : nullptr;
     element.Clear();
     element.listed_.zeroing = nullptr;
   }
@@ -172,8 +173,9 @@ struct Listing {
   static void CopyNotes(DMDatabase& part, const DMDatabase& from) { part.listed_ = from.listed_; }
   /// Refuses the element's save, as a setter that writes what nothing notes does.
   static void Lose(DMDatabase& element) { element.listed_.lost = true; }
-  /// After an Add that succeeds the element is the record stored.
+  /// After an Add that succeeds the element is the record stored. One that fails may have written it all the same.
   static Status Added(DMDatabase& element, Status add) {
+    element.listed_.zeroable = false;
     if (add.Succeeded() && !IsNoRecord(add)) Forget(element);
     return add;
   }
@@ -213,6 +215,7 @@ struct Listing {
     static_assert(std::is_nothrow_move_assignable_v<Element>);
     element = std::move(whole);
     element.listed_ = noted.front();
+    element.listed_.zeroable = false;
     for (size_t i = 0; i < shape.parts.size(); ++i) {
       if (DMDatabase* part = shape.parts[i].find(element)) part->listed_ = noted[i + 1];
     }

@@ -136,6 +136,7 @@ class KAVRO_API DMDatabase {
   /// set, since nothing tells which of them the caller changes.
   void NoteExposed() {
     if (!listed_.filling) listed_.set |= listed_.filled;
+    listed_.zeroable = false;
   }
   /// What a list of children says of a child that the caller puts or may change: an element from a list stores the
   /// child at that position. A position that has no bit leaves nothing to tell what the element holds.
@@ -173,13 +174,16 @@ class KAVRO_API DMDatabase {
     bool whole = false;               ///< a part given whole, or a list of children emptied
     bool lost = false;                ///< a setter wrote a place that has no bit, so nothing tells what it holds
     bool stands_in = false;           ///< of no element from a list, given a part of one, whose record it writes
-    Marks set{};                      ///< what setters wrote since
-    Marks filled{};                   ///< what the list wrote
-    const void* list = nullptr;       ///< the list that filled the element; null for a part of one
-    long id = 0;                      ///< the id of the record that the list read it, or its element, from
-    unsigned parts = 0;               ///< how many parts lie within the element; a held one is copied by its holder
-    unsigned at = 0;                  ///< which part of its element it is, from 1
-    const void* part_of = nullptr;    ///< of a part: the list that filled its element, whose record its writes reach
+    /// Its row holds nothing but what a fill of its list wrote after the row was emptied, so that the list's Zeroing
+    /// empties it again. Any other write to the object, noted or by its own code, ends that.
+    bool zeroable = false;
+    Marks set{};                    ///< what setters wrote since
+    Marks filled{};                 ///< what the list wrote
+    const void* list = nullptr;     ///< the list that filled the element; null for a part of one
+    long id = 0;                    ///< the id of the record that the list read it, or its element, from
+    unsigned parts = 0;             ///< how many parts lie within the element; a held one is copied by its holder
+    unsigned at = 0;                ///< which part of its element it is, from 1
+    const void* part_of = nullptr;  ///< of a part: the list that filled its element, whose record its writes reach
     /// Only while the list empties the element for its next row: what ClearRow zeroes in place of the whole row.
     const DMFieldPlaces::Zeroing* zeroing = nullptr;
   };
@@ -192,6 +196,7 @@ class KAVRO_API DMDatabase {
       NoteListedSet(field, size, kind, text);
       return;
     }
+    if (!listed_.filling) listed_.zeroable = false;
     Marks& marks = listed_.filling ? listed_.filled : listed_.set;
     if (!text || marks.Has(bit)) listed_.places->NotText(bit);
     marks.Set(bit);
