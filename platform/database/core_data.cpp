@@ -1,7 +1,6 @@
 #include <kavro/platform/core_data.h>
 #include <openssl/rand.h>
 
-#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -20,16 +19,14 @@ bool abm_seeded = false;
 DMFieldPlaces::DMFieldPlaces(size_t object_size)
     : size_(object_size), first_(object_size, static_cast<unsigned char>(kNone)) {}
 
-unsigned DMFieldPlaces::BitOf(size_t offset, size_t size, Kind kind, bool text) noexcept {
+unsigned DMFieldPlaces::BitOf(size_t offset, size_t size, Kind kind) noexcept {
   if (offset >= size_ || size > size_ - offset) return kNone;
   if (kind == kRange) {
     for (const unsigned bit : rows_) {
       if (places_[bit].offset == offset && places_[bit].size == size) return bit;
     }
   } else if (const unsigned bit = first_[offset]; bit != kNone) {
-    if (places_[bit].size != size || places_[bit].kind != kind) return kNone;
-    if (!text) NotText(bit);
-    return bit;
+    return places_[bit].size == size && places_[bit].kind == kind ? bit : kNone;
   }
   if (count_ == kNone) return kNone;
   try {
@@ -37,55 +34,9 @@ unsigned DMFieldPlaces::BitOf(size_t offset, size_t size, Kind kind, bool text) 
   } catch (const std::bad_alloc&) {
     return kNone;
   }
-  places_[count_] = {static_cast<unsigned>(offset), static_cast<unsigned>(size), kind, text && kind == kBytes};
+  places_[count_] = {static_cast<unsigned>(offset), static_cast<unsigned>(size), kind};
   if (kind != kRange) first_[offset] = static_cast<unsigned char>(count_);
   return count_++;
-}
-
-DMFieldPlaces::Zeroing DMFieldPlaces::ZeroingOf(const std::array<unsigned long long, 4>& bits) const {
-  // A text this long is zeroed as far as it reaches; a shorter field, and what lies between fields near each other,
-  // costs less zeroed whole than looked at.
-  constexpr unsigned kScanned = 256;
-  constexpr unsigned kGap = 128;
-  Zeroing zeroing;
-  std::vector<Zeroing::Span> fields;
-  for (unsigned bit = 0; bit < count_; ++bit) {
-    const Place& place = places_[bit];
-    if (!((bits[bit / 64] >> (bit % 64)) & 1) || place.kind != kBytes || place.size == 0) continue;
-    (place.text && place.size >= kScanned ? zeroing.texts : fields).push_back({place.offset, place.size});
-  }
-  std::sort(fields.begin(), fields.end(), [](const auto& a, const auto& b) { return a.offset < b.offset; });
-  for (const Zeroing::Span& field : fields) {
-    if (!zeroing.spans.empty()) {
-      Zeroing::Span& last = zeroing.spans.back();
-      const unsigned end = last.offset + last.size;
-      if (field.offset <= end + kGap) {
-        last.size = std::max(end, field.offset + field.size) - last.offset;
-        continue;
-      }
-    }
-    zeroing.spans.push_back(field);
-  }
-  return zeroing;
-}
-
-void DMFieldPlaces::Zeroing::Apply(char* object, size_t offset, size_t size) const noexcept {
-  const size_t end = offset + size;
-  for (const Span& span : spans) {
-    const size_t from = std::max<size_t>(span.offset, offset);
-    const size_t to = std::min<size_t>(span.offset + span.size, end);
-    if (from < to) std::memset(object + from, 0, to - from);
-  }
-  for (const Span& text : texts) {
-    if (text.offset < offset || text.offset + text.size > end) continue;
-    char* field = object + text.offset;
-    std::memset(field, 0, std::min<size_t>(strnlen(field, text.size) + 1, text.size));
-  }
-}
-
-void DMDatabase::ZeroFilled(void* row, size_t size) noexcept {
-  char* self = reinterpret_cast<char*>(this);
-  listed_.zeroing->Apply(self, static_cast<size_t>(static_cast<char*>(row) - self), size);
 }
 
 namespace {
@@ -123,17 +74,15 @@ DMDatabase& DMDatabase::operator=(const DMDatabase& other) noexcept {
     listed_.stands_in = false;
   } else if (!listed_.filling) {
     listed_.whole = true;
-    listed_.zeroable = false;
   }
   return *this;
 }
 
-void DMDatabase::NoteListedSet(const void* field, size_t size, DMFieldPlaces::Kind kind, bool text) noexcept {
-  if (!listed_.filling) listed_.zeroable = false;
+void DMDatabase::NoteListedSet(const void* field, size_t size, DMFieldPlaces::Kind kind) noexcept {
   const char* at = static_cast<const char*>(field);
   const char* self = reinterpret_cast<const char*>(this);
   const unsigned bit =
-      at < self ? DMFieldPlaces::kNone : listed_.places->BitOf(static_cast<size_t>(at - self), size, kind, text);
+      at < self ? DMFieldPlaces::kNone : listed_.places->BitOf(static_cast<size_t>(at - self), size, kind);
   if (bit == DMFieldPlaces::kNone) {
     listed_.lost = true;
   } else {

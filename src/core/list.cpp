@@ -1,7 +1,5 @@
 #include "core/list.h"
 
-#include <algorithm>
-
 namespace kavro {
 
 Status ListBase::ProcessQuery(const IteratorOut& out, DQE::IDBQueryExecution& query) {
@@ -109,18 +107,17 @@ void ListBase::AddQueryColumns(DQE::IDBDynamicQuery& query) const {
   }
 }
 
-bool ListBase::Fill(EditListIterator& iterator, void* element, bool* complete) const {
+bool ListBase::Fill(EditListIterator& iterator, void* element) const {
   DQE::IDBResultSetRow* row = iterator.GetCurrentRow();
-  if (Loading([&] { return row ? ReadRow(*row, element, complete) : Status(); }).Failed() || !row) return false;
+  if (Loading([&] { return row ? ReadRow(*row, element) : Status(); }).Failed() || !row) return false;
   iterator.GetNextRow();
   return true;
 }
 
 /// A query may deliver fewer columns than the list has; the other fields then stay as they are.
-Status ListBase::ReadRow(DQE::IDBResultSetRow& row, void* element, bool* complete) const {
+Status ListBase::ReadRow(DQE::IDBResultSetRow& row, void* element) const {
   char* bytes = static_cast<char*>(element);
   auto [value, left] = row.GetValues();
-  if (complete) *complete = static_cast<size_t>(left) >= values_;
   const ListColumn* column = columns_.all().data();
   for (const Run& run : runs_) {
     // A part held apart is made before its columns, unless the row has no value left for them. A handler leaves it
@@ -139,11 +136,6 @@ Status ListBase::ReadRow(DQE::IDBResultSetRow& row, void* element, bool* complet
     }
   }
   return {};
-}
-
-size_t ListBase::ValuesOf(const ListColumnList& columns) {
-  return static_cast<size_t>(std::count_if(columns.all().begin(), columns.all().end(),
-                                           [](const ListColumn& column) { return column.store != nullptr; }));
 }
 
 std::vector<ListBase::Run> ListBase::RunsOf(const ListColumnList& columns) {

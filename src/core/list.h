@@ -85,22 +85,17 @@ class ListBase {
 
  protected:
   ListBase(ListShape shape, const ListColumnList& columns, ListedShape listed)
-      : listed_(std::move(listed)),
-        shape_(std::move(shape)),
-        columns_(columns),
-        runs_(RunsOf(columns_)),
-        values_(ValuesOf(columns_)) {}
+      : listed_(std::move(listed)), shape_(std::move(shape)), columns_(columns), runs_(RunsOf(columns_)) {}
   ~ListBase();
 
-  /// `complete` tells whether the row gave a value for every column.
-  bool Fill(EditListIterator& iterator, void* element, bool* complete = nullptr) const;
+  bool Fill(EditListIterator& iterator, void* element) const;
 
   /// What the list's elements are told, so that their saves store what the caller's calls set.
   ListedShape listed_;
 
  private:
   void AddQueryColumns(DQE::IDBDynamicQuery& query) const;
-  Status ReadRow(DQE::IDBResultSetRow& row, void* element, bool* complete) const;
+  Status ReadRow(DQE::IDBResultSetRow& row, void* element) const;
 
   /// Columns that follow one another and fill the same object: the element, or a part that it holds apart.
   struct Run {
@@ -109,12 +104,10 @@ class ListBase {
     size_t reach_offset;
   };
   static std::vector<Run> RunsOf(const ListColumnList& columns);
-  static size_t ValuesOf(const ListColumnList& columns);
 
   ListShape shape_;
   ListColumnList columns_;
   std::vector<Run> runs_;
-  size_t values_;  ///< the columns that read a value
 };
 
 /// How an element from a list is saved: the id of the record that it was read from, and what beside its own fields
@@ -146,11 +139,10 @@ class List : public ListBase {
       if (!iterator.GetCurrentRow()) return nullptr;
       Listing::BeginFill(element, listed_);
       if constexpr (requires { element.Clear(); }) {
-        if (clears_) Listing::Empty(element, listed_);
+        if (clears_) element.Clear();
       }
-      bool complete = false;
-      const bool filled = Fill(iterator, &element, &complete);
-      Listing::EndFill(element, listed_, id_ ? (element.*id_)() : 0, filled, clears_ && complete);
+      const bool filled = Fill(iterator, &element);
+      Listing::EndFill(element, listed_, id_ ? (element.*id_)() : 0, filled);
       return filled ? &element : nullptr;
     } else {
       return Fill(iterator, &element) ? &element : nullptr;

@@ -20,15 +20,13 @@ void Listing::BeginFill(DMDatabase& element, const ListedShape& shape) {
   }
 }
 
-void Listing::EndFill(DMDatabase& element, const ListedShape& shape, long id, bool whole_row, bool learns_zeroing) {
+void Listing::EndFill(DMDatabase& element, const ListedShape& shape, long id, bool whole_row) {
   const bool learning = !shape.learnt;
   if (learning && whole_row) {
     // Without the memory the list learns from a later row; GetNext throws nothing.
     try {
       shape.filled.assign(shape.parts.size() + 1, {});
-      if (learns_zeroing) shape.zeroing = shape.places->ZeroingOf(element.listed_.filled.words);
     } catch (const std::bad_alloc&) {
-      shape.zeroing.reset();
       whole_row = false;
     }
   }
@@ -38,15 +36,13 @@ void Listing::EndFill(DMDatabase& element, const ListedShape& shape, long id, bo
     if (!learning) listed.filled.words = shape.filled[index];
     // Member by member: a whole new Listed would be cleared first, for every part of every row.
     static_assert(sizeof listed == 120, "each member of Listed is given its value here");
-    listed.zeroing = nullptr;
     listed.places = places;
     listed.filling = listed.whole = listed.lost = listed.stands_in = false;
-    listed.zeroable = index == 0 && shape.zeroing.has_value();
     listed.set = {};
     listed.list = nullptr;
     listed.id = id;
     listed.parts = 0;
-    listed.at = static_cast<unsigned>(index);
+    listed.at = index;
     listed.part_of = index > 0 ? &shape : nullptr;
   };
   make(element, shape.places, 0);

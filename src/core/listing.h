@@ -50,9 +50,6 @@ struct ListedShape {
   /// later rows are filled without noting, and take this.
   mutable std::vector<std::array<unsigned long long, 4>> filled{};
   mutable bool learnt = false;
-  /// What a list that empties its element for each row zeroes of it then, learnt with `filled` from a row that gave
-  /// every column. It serves only an element that is `zeroable`; any other is emptied whole.
-  mutable std::optional<DMFieldPlaces::Zeroing> zeroing{};
 };
 
 struct Listing {
@@ -76,17 +73,7 @@ struct Listing {
   /// Before a list fills the element, and after, with whether the row was filled whole. What the fill's setters
   /// write counts as filled, not set.
   static void BeginFill(DMDatabase& element, const ListedShape& shape);
-  /// A row that gave every column of a list that empties its element also teaches the list its Zeroing.
-  static void EndFill(DMDatabase& element, const ListedShape& shape, long id, bool whole_row, bool learns_zeroing);
-  /// Between the two: the element's Clear, which zeroes of its rows only what the list's fill writes, once the list
-  /// knows that.
-  template <class Element>
-  static void Empty(Element& element, const ListedShape& shape) {
-    const bool zeroable = shape.zeroing && element.listed_.zeroable && element.listed_.list == &shape;
-    element.listed_.zeroing = zeroable ? &*shape.zeroing : nullptr;
-    element.Clear();
-    element.listed_.zeroing = nullptr;
-  }
+  static void EndFill(DMDatabase& element, const ListedShape& shape, long id, bool whole_row);
 
   /// After a Load the element holds the whole record, and its parts too.
   static void Forget(DMDatabase& element);
@@ -94,8 +81,7 @@ struct Listing {
   static const ListedShape* ShapeFor(const DMDatabase& element);
   /// What a held part is told when it is made in an element from a list: it notes the caller's calls from then on.
   static DMDatabase::Listed Adopted(const ListedShape& shape, size_t index, long id) {
-    return {
-        .places = &shape.parts[index].places(), .id = id, .at = static_cast<unsigned>(index + 1), .part_of = &shape};
+    return {.places = &shape.parts[index].places(), .id = id, .at = index + 1, .part_of = &shape};
   }
   /// Tells `part`, just made in a Lazy of `owner`, what Adopted does, if `owner` is an element from a list and `part`
   /// one of the parts that its save takes.
@@ -173,9 +159,8 @@ struct Listing {
   static void CopyNotes(DMDatabase& part, const DMDatabase& from) { part.listed_ = from.listed_; }
   /// Refuses the element's save, as a setter that writes what nothing notes does.
   static void Lose(DMDatabase& element) { element.listed_.lost = true; }
-  /// After an Add that succeeds the element is the record stored. One that fails may have written it all the same.
+  /// After an Add that succeeds the element is the record stored.
   static Status Added(DMDatabase& element, Status add) {
-    element.listed_.zeroable = false;
     if (add.Succeeded() && !IsNoRecord(add)) Forget(element);
     return add;
   }
@@ -215,7 +200,6 @@ struct Listing {
     static_assert(std::is_nothrow_move_assignable_v<Element>);
     element = std::move(whole);
     element.listed_ = noted.front();
-    element.listed_.zeroable = false;
     for (size_t i = 0; i < shape.parts.size(); ++i) {
       if (DMDatabase* part = shape.parts[i].find(element)) part->listed_ = noted[i + 1];
     }

@@ -4,9 +4,11 @@
 #include <kavro/items/item.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "support/fixture.h"
 
@@ -139,6 +141,129 @@ TEST_F(ItemListElementTest, TheNextRowAfterAFailedAddOfTheElementIsAFreshWalksBy
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(Reads(*second), Fresh(trans, false));
   EXPECT_EQ(FirstDifference(Image(*second), Fresh(trans, true)), -1);
+}
+
+/// Three items, walked once so that the list has read a row before, and an iterator of a second walk.
+class ItemListRowsTest : public CompanyFileTest {
+ protected:
+  void SetUp() override {
+    for (const long id : {1L, 2L, 3L}) {
+      Record item;
+      item.SetNewItemId(id);
+      item.SetItemType(7);
+      item.SetName(("Item " + std::to_string(id)).c_str());
+      item.SetDescription(("description " + std::to_string(id)).c_str());
+      item.SetNotes(id == 3 ? "n3" : "notes");
+      ASSERT_OK(item.Add(IsGroup, trans));
+    }
+    Sql("UPDATE abmc_item_user SET description = '  padded  ' WHERE item_id = 1; "
+        "UPDATE abmc_item_user SET description = 'ab' WHERE item_id = 2");
+    // Teaches the list what its fill writes.
+    Walk();
+    iterator_ = Walk();
+    ASSERT_NE(iterator_, nullptr);
+  }
+
+  ItemEDIterator* Walk() {
+    ItemEDIterator* iterator = nullptr;
+    ItemEditList().Load(&iterator, trans);
+    walks_.emplace_back(iterator);
+    return iterator;
+  }
+  /// The iterator's own element, which GetNext gives as const.
+  static Record& Own(const Record* element) { return *const_cast<Record*>(element); }
+
+  static std::string Image(const Record& element) {
+    Record copy(element);
+    const kavro::ItemRow& row = *copy.GetElement();
+    return std::string(reinterpret_cast<const char*>(&row), sizeof row);
+  }
+  static std::string Reads(const Record& item) {
+    return std::to_string(item.GetItemId()) + "|" + TEXT(item, Name) + "|" + TEXT(item, Notes) + "|" +
+           TEXT(item, LatestTargetDate) + "|" + TEXT(item, ValueOnHandAmt);
+  }
+  /// How many bytes of a text field after its NUL are not zero.
+  static long AfterNul(const char* field, size_t size) {
+    const char* end = field + size;
+    return std::count_if(field + strnlen(field, size), end, [](char byte) { return byte != 0; });
+  }
+  /// Where two images first differ; -1 where they do not.
+  static long FirstDifference(const std::string& a, const std::string& b) {
+    const auto [differs, _] = std::ranges::mismatch(a, b);
+    return differs == a.end() && a.size() == b.size() ? -1 : static_cast<long>(differs - a.begin());
+  }
+  /// The item as a walk of its own gives it.
+  const Record& Fresh(long id = 3) {
+    ItemEDIterator* walk = Walk();
+    while (const Record* item = walk->GetNext()) {
+      if (item->GetItemId() == id) return *item;
+    }
+    ADD_FAILURE() << "no item " << id;
+    return *walk->GetNext();
+  }
+
+  ItemEDIterator* iterator_ = nullptr;
+
+ private:
+  std::vector<std::unique_ptr<ItemEDIterator>> walks_;
+};
+
+// The caller keeps the pointer that GetElement() gave on the first row and writes the second row through it: a field
+// that the list does not fill, and a note whose bytes after its NUL are not zero. The third row must hold neither,
+// as a whole Clear leaves it; a copy of it added as a new item must not store the date.
+TEST_F(ItemListRowsTest, AWriteThroughARowPointerFromAnEarlierRowIsGoneFromTheNextRow) {
+  kavro::ItemRow* row = Own(iterator_->GetNext()).GetElement();
+  ASSERT_NE(iterator_->GetNext(), nullptr);
+  std::strcpy(row->latest_target_date, "2020/01/02");
+  std::memset(row->notes, 'q', 4000);
+  std::strcpy(row->notes, "n");
+  const Record* third = iterator_->GetNext();
+  ASSERT_NE(third, nullptr);
+  EXPECT_EQ(Reads(*third), "3|Item 3|n3||");
+  EXPECT_EQ(FirstDifference(Image(*third), Image(Fresh())), -1);
+  EXPECT_EQ(AfterNul(third->GetNotes(), sizeof row->notes), 0);
+  Record added(*third);
+  added.SetNewItemId(4);
+  ASSERT_OK(added.Add(IsGroup, trans));
+  EXPECT_EQ(Sql("SELECT latest_target_date FROM abmc_item_internal WHERE item_id = 4"), "NULL");
+}
+
+// The element's setters wrote it, and then its base was given that of an element that nothing wrote: the bytes that
+// the setters wrote are still in the element, and must not reach the next row.
+TEST_F(ItemListRowsTest, ABaseAssignedOverTheElementLeavesNoneOfItsSettersInTheNextRow) {
+  const Record untouched(*iterator_->GetNext());
+  const Record* second = iterator_->GetNext();
+  ASSERT_NE(second, nullptr);
+  ASSERT_EQ(Own(second).SetLatestTargetDate("2020/01/02"), 0);
+  ASSERT_EQ(Own(second).SetValueOnHandAmt("7"), 0);
+  ASSERT_EQ(Own(second).SetNotes(std::string(3000, 'q').c_str()), 0);
+  static_cast<DMDatabase&>(Own(second)) = untouched;
+  ASSERT_EQ(Own(second).SetNotes("n"), 0);
+  static_cast<DMDatabase&>(Own(second)) = untouched;
+  const Record* third = iterator_->GetNext();
+  ASSERT_NE(third, nullptr);
+  EXPECT_EQ(Reads(*third), "3|Item 3|n3||");
+  EXPECT_EQ(FirstDifference(Image(*third), Image(Fresh())), -1);
+  EXPECT_EQ(AfterNul(third->GetNotes(), sizeof(kavro::ItemRow::notes)), 0);
+}
+
+// The Add of the first row's element fails, for its id is taken, after it has trimmed the description in place. The
+// log sink, told of the failure while the Add runs, takes the next row: that must be what a walk of its own gives.
+TEST_F(ItemListRowsTest, ARowTakenFromTheLogSinkWhileTheElementsAddFailsIsAFreshWalksBytes) {
+  const Record* first = iterator_->GetNext();
+  ASSERT_NE(first, nullptr);
+  std::string taken;
+  Util::GetOps().SetLogSink([&](const Util::LogLine&) {
+    if (!taken.empty()) return;
+    const Record* second = iterator_->GetNext();
+    taken = second ? Image(*second) : "<none>";
+  });
+  EXPECT_TRUE(Own(first).Add(IsGroup, trans).Failed());
+  Util::GetOps().SetLogSink(nullptr);
+  ASSERT_EQ(taken.size(), sizeof(kavro::ItemRow));
+  EXPECT_EQ(FirstDifference(taken, Image(Fresh(2))), -1);
+  EXPECT_EQ(AfterNul(taken.data() + offsetof(kavro::ItemRow, description), sizeof(kavro::ItemRow::description)), 0);
+  EXPECT_EQ(TEXT(*iterator_->GetNext(), Name), "Item 3");
 }
 
 }  // namespace

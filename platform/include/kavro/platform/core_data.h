@@ -21,40 +21,17 @@ class KAVRO_API DMFieldPlaces {
     unsigned offset;
     unsigned size;
     Kind kind;
-    /// Every write noted here so far was one text copied in as it is, its NUL the last byte written.
-    bool text;
   };
   static constexpr unsigned kNone = 255;
-
-  /// What a Clear of a row of an object that a list filled before must zero: the fields that the fill writes, and
-  /// nothing else, since the rest is still as the last whole Clear left it. Small fields near each other are zeroed
-  /// together; a long text only as far as its last write reached.
-  struct Zeroing {
-    struct Span {
-      unsigned offset;
-      unsigned size;
-    };
-    std::vector<Span> spans;
-    std::vector<Span> texts;
-
-    /// Zeroes what lies within the `size` bytes at `offset` of `object`.
-    void Apply(char* object, size_t offset, size_t size) const noexcept;
-  };
 
   explicit DMFieldPlaces(size_t object_size);
 
   /// kNone for a place outside the object, when every bit is taken, or for a field or flag at the offset of another
   /// one: each field and flag has an offset of its own, and only a row may share it.
-  unsigned BitOf(size_t offset, size_t size, Kind kind, bool text = false) noexcept;
+  unsigned BitOf(size_t offset, size_t size, Kind kind) noexcept;
   /// The bit of the field or flag at this offset, once it has one; kNone otherwise.
   unsigned Known(size_t offset) const { return offset < size_ ? first_[offset] : kNone; }
   const Place& operator[](unsigned bit) const { return places_[bit]; }
-  /// A write other than a text copied in, or a second one within one fill, was noted at the place.
-  void NotText(unsigned bit) noexcept {
-    if (places_[bit].text) places_[bit].text = false;
-  }
-  /// What a Clear must zero after a fill that wrote the places of these bits.
-  Zeroing ZeroingOf(const std::array<unsigned long long, 4>& bits) const;
   /// The size of an object of the type.
   size_t size() const { return size_; }
 
@@ -102,10 +79,6 @@ class KAVRO_API DMDatabase {
   void NoteSet(const void* field, size_t size) {
     if (listed_.places) Note(field, size, DMFieldPlaces::kBytes);
   }
-  /// The same for a setter that copies a text in as it is, and writes nothing after its NUL.
-  void NoteText(const char* field, size_t size) {
-    if (listed_.places) Note(field, size, DMFieldPlaces::kBytes, /*text=*/true);
-  }
   /// The same for a text setter, which stores `text` only when it fits in `room` bytes.
   void NoteSet(const char* field, size_t size, const char* text, size_t room) {
     if (listed_.places && text && strnlen(text, room) < room) Note(field, size, DMFieldPlaces::kBytes);
@@ -119,24 +92,18 @@ class KAVRO_API DMDatabase {
   /// Makes the object one that no list filled, as a Load does.
   void ForgetList() { listed_ = {}; }
   /// Empties `row`, as a Clear does: an element from a list then stores it whole. An object that stood in for a part of
-  /// one stands for nothing then, as a loaded one given that part's ids does once they are emptied. Between the rows of
-  /// a list that empties its element, only what the fill wrote is zeroed, which leaves the same bytes.
+  /// one stands for nothing then, as a loaded one given that part's ids does once they are emptied.
   template <class Row>
   void ClearRow(Row& row) {
     static_assert(std::is_trivially_copyable_v<Row>);
     if (listed_.stands_in) listed_ = {};
     if (listed_.places && !listed_.filling) NoteListedSet(&row, sizeof row, DMFieldPlaces::kRange);
-    if (listed_.zeroing) {
-      ZeroFilled(&row, sizeof row);
-    } else {
-      row = {};
-    }
+    row = {};
   }
   /// What a pointer to the fields that a caller may write through says: every field that the list filled counts as
   /// set, since nothing tells which of them the caller changes.
   void NoteExposed() {
     if (!listed_.filling) listed_.set |= listed_.filled;
-    listed_.zeroable = false;
   }
   /// What a list of children says of a child that the caller puts or may change: an element from a list stores the
   /// child at that position. A position that has no bit leaves nothing to tell what the element holds.
@@ -174,36 +141,26 @@ class KAVRO_API DMDatabase {
     bool whole = false;               ///< a part given whole, or a list of children emptied
     bool lost = false;                ///< a setter wrote a place that has no bit, so nothing tells what it holds
     bool stands_in = false;           ///< of no element from a list, given a part of one, whose record it writes
-    /// Its row holds nothing but what a fill of its list wrote after the row was emptied, so that the list's Zeroing
-    /// empties it again. Any other write to the object, noted or by its own code, ends that.
-    bool zeroable = false;
-    Marks set{};                    ///< what setters wrote since
-    Marks filled{};                 ///< what the list wrote
-    const void* list = nullptr;     ///< the list that filled the element; null for a part of one
-    long id = 0;                    ///< the id of the record that the list read it, or its element, from
-    unsigned parts = 0;             ///< how many parts lie within the element; a held one is copied by its holder
-    unsigned at = 0;                ///< which part of its element it is, from 1
-    const void* part_of = nullptr;  ///< of a part: the list that filled its element, whose record its writes reach
-    /// Only while the list empties the element for its next row: what ClearRow zeroes in place of the whole row.
-    const DMFieldPlaces::Zeroing* zeroing = nullptr;
+    Marks set{};                      ///< what setters wrote since
+    Marks filled{};                   ///< what the list wrote
+    const void* list = nullptr;       ///< the list that filled the element; null for a part of one
+    long id = 0;                      ///< the id of the record that the list read it, or its element, from
+    unsigned parts = 0;               ///< how many parts lie within the element; a held one is copied by its holder
+    size_t at = 0;                    ///< which part of its element it is, from 1
+    const void* part_of = nullptr;    ///< of a part: the list that filled its element, whose record its writes reach
   };
 
   /// Notes a place that has its bit here, and leaves the others to NoteListedSet.
-  void Note(const void* field, size_t size, DMFieldPlaces::Kind kind, bool text = false) {
+  void Note(const void* field, size_t size, DMFieldPlaces::Kind kind) {
     const auto offset = static_cast<size_t>(static_cast<const char*>(field) - reinterpret_cast<const char*>(this));
     const unsigned bit = listed_.places->Known(offset);
     if (bit == DMFieldPlaces::kNone) {
-      NoteListedSet(field, size, kind, text);
-      return;
+      NoteListedSet(field, size, kind);
+    } else {
+      (listed_.filling ? listed_.filled : listed_.set).Set(bit);
     }
-    if (!listed_.filling) listed_.zeroable = false;
-    Marks& marks = listed_.filling ? listed_.filled : listed_.set;
-    if (!text || marks.Has(bit)) listed_.places->NotText(bit);
-    marks.Set(bit);
   }
-  void NoteListedSet(const void* field, size_t size, DMFieldPlaces::Kind kind, bool text = false) noexcept;
-  /// What ClearRow does while the fill of a list that learnt its Zeroing runs.
-  void ZeroFilled(void* row, size_t size) noexcept;
+  void NoteListedSet(const void* field, size_t size, DMFieldPlaces::Kind kind) noexcept;
 
   Listed listed_;
 };
