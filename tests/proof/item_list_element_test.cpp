@@ -18,6 +18,19 @@ using Record = KAVROItemEditListElement;
 
 bool IsGroup(short item_type) { return item_type == 7; }
 
+/// The bytes of an element's row.
+std::string Image(const Record& element) {
+  Record copy(element);
+  const kavro::ItemRow& row = *copy.GetElement();
+  return std::string(reinterpret_cast<const char*>(&row), sizeof row);
+}
+
+/// Where two images first differ; -1 where they do not.
+long FirstDifference(const std::string& a, const std::string& b) {
+  const auto [differs, _] = std::ranges::mismatch(a, b);
+  return differs == a.end() && a.size() == b.size() ? -1 : static_cast<long>(differs - a.begin());
+}
+
 /// An item iterator of the caller's own, over the canned item query, that reaches the element it fills.
 class OwnIterator : public ItemEDIterator {
  public:
@@ -48,22 +61,11 @@ class ItemListElementTest : public CompanyFileTest {
     return std::make_unique<OwnIterator>(rows, nullptr);
   }
 
-  static std::string Image(const Record& element) {
-    Record copy(element);
-    const kavro::ItemRow& row = *copy.GetElement();
-    return std::string(reinterpret_cast<const char*>(&row), sizeof row);
-  }
   static std::string Reads(const Record& item) {
     return std::to_string(item.GetItemId()) + "|" + TEXT(item, Name) + "|" + TEXT(item, Description) + "|" +
            TEXT(item, LatestTargetDate) + "|" + TEXT(item, ValueOnHandAmt) + "|" +
            std::to_string(item.GetLatestTargetId()) + "|" + std::to_string(item.GetSubTotalFields()) + "|" +
            std::to_string(item.GetCompanyId());
-  }
-
-  /// Where two images first differ; -1 where they do not.
-  static long FirstDifference(const std::string& a, const std::string& b) {
-    const auto [differs, _] = std::ranges::mismatch(a, b);
-    return differs == a.end() && a.size() == b.size() ? -1 : static_cast<long>(differs - a.begin());
   }
 
   /// Item 2 as a walk of the list on an untouched element gives it.
@@ -173,11 +175,6 @@ class ItemListRowsTest : public CompanyFileTest {
   /// The iterator's own element, which GetNext gives as const.
   static Record& Own(const Record* element) { return *const_cast<Record*>(element); }
 
-  static std::string Image(const Record& element) {
-    Record copy(element);
-    const kavro::ItemRow& row = *copy.GetElement();
-    return std::string(reinterpret_cast<const char*>(&row), sizeof row);
-  }
   static std::string Reads(const Record& item) {
     return std::to_string(item.GetItemId()) + "|" + TEXT(item, Name) + "|" + TEXT(item, Notes) + "|" +
            TEXT(item, LatestTargetDate) + "|" + TEXT(item, ValueOnHandAmt);
@@ -186,11 +183,6 @@ class ItemListRowsTest : public CompanyFileTest {
   static long AfterNul(const char* field, size_t size) {
     const char* end = field + size;
     return std::count_if(field + strnlen(field, size), end, [](char byte) { return byte != 0; });
-  }
-  /// Where two images first differ; -1 where they do not.
-  static long FirstDifference(const std::string& a, const std::string& b) {
-    const auto [differs, _] = std::ranges::mismatch(a, b);
-    return differs == a.end() && a.size() == b.size() ? -1 : static_cast<long>(differs - a.begin());
   }
   /// The item as a walk of its own gives it.
   const Record& Fresh(long id = 3) {
